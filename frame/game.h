@@ -1,0 +1,42 @@
+// The one game context: the program-wide variables, the object list, the
+// random generator, the assets and the platform. Tests build a fresh one.
+#pragma once
+
+#include <functional>
+
+#include "frame/assets.h"
+#include "frame/game_object.h"
+#include "frame/game_state.h"
+#include "platform/object_list.h"
+#include "platform/platform.h"
+#include "platform/random.h"
+
+// Places in the frame that the screens and the stage end fill in.
+struct FrameHooks {
+  std::function<void(Game&)> textfunction;      // the screen-text pass
+  std::function<void(Game&)> create_stage_end;  // the stage end, once the end marker is met
+  std::function<void(Game&)> title_setup;       // the title screen, entered at start-up
+};
+
+struct Game : GameState {
+  explicit Game(platform::Platform& platform_in) : platform(platform_in) {}
+  Game(const Game&) = delete;
+  Game& operator=(const Game&) = delete;
+
+  platform::Platform& platform;
+  platform::ObjectList<TGameObject> GameObjectList;
+  platform::Random random;
+  AssetTable assets;
+  FrameHooks hooks;
+
+  double Rnd(double a, double b) { return random.Rnd(a, b); }
+
+  // Back to the state at program start: every variable at its start value,
+  // the list empty, the generator at the start of its sequence.
+  void ResetState();
+};
+
+template <class T>
+T* Spawn(Game& game) {
+  return game.GameObjectList.Add(std::make_unique<T>());
+}

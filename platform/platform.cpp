@@ -1,0 +1,53 @@
+#include "platform/platform.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+namespace platform {
+
+std::string Platform::HostPath(const std::string& path) const {
+  // The game writes some of its paths Windows-style ("map\planet0"); inside
+  // the game they stay as written, because they are compared as text.
+  std::string host = path;
+  for (char& c : host) {
+    if (c == '\\') c = '/';
+  }
+  if (data_folder_.empty() || (!host.empty() && host[0] == '/')) return host;
+  return data_folder_ + "/" + host;
+}
+
+int Platform::FileType(const std::string& path) const {
+  std::error_code error;
+  const auto status = std::filesystem::status(HostPath(path), error);
+  if (error) return 0;
+  if (std::filesystem::is_directory(status)) return 2;
+  if (std::filesystem::exists(status)) return 1;
+  return 0;
+}
+
+std::unique_ptr<TextFile> Platform::ReadFile(const std::string& path) const {
+  auto file = std::make_unique<TextFile>(HostPath(path));
+  if (!file->IsOpen()) return nullptr;
+  return file;
+}
+
+bool Platform::WriteLines(const std::string& path, const std::string* lines, size_t count) const {
+  std::ofstream out(HostPath(path), std::ios::binary | std::ios::trunc);
+  if (!out) return false;
+  for (size_t i = 0; i < count; ++i) out << lines[i] << '\n';
+  return static_cast<bool>(out.flush());
+}
+
+void Platform::Print(const std::string& line) {
+  std::fputs(line.c_str(), stdout);
+  std::fputc('\n', stdout);
+  std::fflush(stdout);
+}
+
+void Platform::Warn(const std::string& line) {
+  std::fprintf(stderr, "vorkanth: %s\n", line.c_str());
+}
+
+}  // namespace platform

@@ -1,0 +1,141 @@
+// The game's view of the machine: display and 2D drawing, the bitmap font,
+// keyboard, mouse, audio channels, files, standard output and the clock.
+// Two implementations sit behind it: SDL (the real game) and a headless one
+// that records what was drawn and played (the tests).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/text_file.h"
+
+namespace platform {
+
+// Windows virtual-key codes, the numbers the game asks for.
+enum Key : int {
+  kKeyBackspace = 8,
+  kKeyTab = 9,
+  kKeyEnter = 13,
+  kKeyEscape = 27,
+  kKeySpace = 32,
+  kKeyPageUp = 33,
+  kKeyPageDown = 34,
+  kKeyEnd = 35,
+  kKeyHome = 36,
+  kKeyLeft = 37,
+  kKeyUp = 38,
+  kKeyRight = 39,
+  kKeyDown = 40,
+  kKeyInsert = 45,
+  kKeyDelete = 46,
+  kKey0 = 48,  // digits 48..57
+  kKeyA = 65,  // letters 65..90
+  kKeyNumpad0 = 96,  // number pad digits 96..105
+  kKeyMultiply = 106,
+  kKeyAdd = 107,
+  kKeySubtract = 109,
+  kKeyDecimal = 110,
+  kKeyDivide = 111,
+  kKeyF1 = 112,  // F1..F12 are 112..123
+  kKeyLeftShift = 160,
+  kKeyRightShift = 161,
+  kKeyLeftControl = 162,
+  kKeyRightControl = 163,
+  kKeyCount = 256,
+};
+
+enum MouseButton : int { kMouseLeft = 1, kMouseRight = 2, kMouseMiddle = 3 };
+
+// Image loading flags for AutoImageFlags.
+enum ImageFlags : int { kImageMasked = 1, kImageFiltered = 2 };
+
+enum class GraphicsDriver { kDefault, kAccelerated };
+
+// A playing (or idle) sound. The generation tells apart two sounds that used
+// the same mixer slot one after the other, so a stale handle can never stop,
+// pause or change the volume of the sound that came after it.
+struct Channel {
+  int32_t slot = -1;
+  uint32_t generation = 0;
+  bool operator==(const Channel&) const = default;
+};
+
+constexpr int kNoImage = -1;
+constexpr int kNoSound = -1;
+
+class Platform {
+ public:
+  virtual ~Platform() = default;
+
+  // --- display and drawing (positions and sizes in screen pixels) ---
+  virtual void SetTitle(const std::string& title) = 0;
+  virtual void SetGraphicsDriver(GraphicsDriver driver) = 0;
+  // depth 0 opens a window; otherwise full screen. Returns false only when no
+  // display at all could be opened.
+  virtual bool Graphics(int width, int height, int depth, int hertz) = 0;
+  virtual void SetViewport(int x, int y, int width, int height) = 0;
+  virtual void SetScale(float sx, float sy) = 0;
+  virtual void GetScale(float& sx, float& sy) const = 0;
+  virtual void SetMaskColor(int r, int g, int b) = 0;
+  virtual void AutoImageFlags(int flags) = 0;
+  virtual void SetColor(int r, int g, int b) = 0;      // tint of images and text
+  virtual void SetClsColor(int r, int g, int b) = 0;
+  virtual void Cls() = 0;
+  // Top-left corner at (x, y), enlarged by the current scale, tinted.
+  virtual void DrawImage(int image, float x, float y) = 0;
+  virtual void DrawText(const std::string& text, float x, float y) = 0;
+  // sync 1 waits for the next frame (vertical sync or the frame clock);
+  // sync -1 does not wait for vertical sync but keeps the same pace.
+  virtual void Flip(int sync) = 0;
+
+  // --- images ---
+  virtual int LoadImage(const std::string& path) = 0;  // kNoImage when unreadable
+  virtual int ImageWidth(int image) const = 0;
+  virtual int ImageHeight(int image) const = 0;
+
+  // --- keyboard and mouse ---
+  // Presses of `key` since it was last asked for or since the last flush.
+  virtual int KeyHit(int key) = 0;
+  virtual bool KeyDown(int key) = 0;
+  virtual void FlushKeys() = 0;
+  virtual bool CloseRequested() = 0;
+  virtual bool MouseDown(int button) = 0;
+  virtual int MouseX() = 0;
+  virtual int MouseY() = 0;
+
+  // --- audio ---
+  virtual int LoadSound(const std::string& path, bool loop, bool stream) = 0;  // kNoSound when unreadable
+  virtual Channel AllocChannel() = 0;
+  // Starts `sound` from its beginning at volume 1 on a new channel.
+  virtual Channel PlaySound(int sound) = 0;
+  virtual void StopChannel(Channel channel) = 0;
+  virtual void PauseChannel(Channel channel) = 0;
+  virtual void ResumeChannel(Channel channel) = 0;
+  virtual void SetChannelVolume(Channel channel, float volume) = 0;
+
+  // --- time ---
+  virtual void Delay(int milliseconds) = 0;
+  virtual int64_t Millisecs() = 0;
+
+  // --- standard output, and one-line warnings on standard error ---
+  virtual void Print(const std::string& line);
+  virtual void Warn(const std::string& line);
+
+  // --- files, relative to the data folder ---
+  // Paths use "/" or "\" alike. 0 nothing there, 1 a file, 2 a folder.
+  int FileType(const std::string& path) const;
+  std::unique_ptr<TextFile> ReadFile(const std::string& path) const;
+  std::string ReadLine(TextFile& file) const { return file.ReadLine(); }
+  // Replaces a file's contents with `lines`, each followed by a line feed.
+  bool WriteLines(const std::string& path, const std::string* lines, size_t count) const;
+  // The folder the game reads its data from; the working directory by default.
+  void SetDataFolder(const std::string& folder) { data_folder_ = folder; }
+  const std::string& DataFolder() const { return data_folder_; }
+  std::string HostPath(const std::string& path) const;
+
+ private:
+  std::string data_folder_;
+};
+
+}  // namespace platform
