@@ -98,9 +98,7 @@ void LoadAssets(Game& game) {
   for (;; ++n) {
     const std::string path = "Sprites/" + std::to_string(n) + ".png";
     if (machine.FileType(path) != 1) break;
-    const int image = machine.LoadImage(path);
-    if (image == platform::kNoImage) machine.Warn(path + " cannot be decoded; it stays blank");
-    game.assets.AddImage(image);
+    game.assets.AddImage(machine.LoadImage(path));
   }
   game.max_img = n - 1;
   const std::string images_line = "Loading Images=" + std::to_string(game.max_img);
@@ -114,9 +112,7 @@ void LoadAssets(Game& game) {
   for (; k <= kMaxEffects; ++k) {
     const std::string path = "sound_vkn/" + std::to_string(k) + ".ogg";
     if (machine.FileType(path) != 1) break;
-    const int sound = machine.LoadSound(path, false, false);
-    if (sound == platform::kNoSound) machine.Warn(path + " cannot be decoded; it stays silent");
-    game.assets.AddSound(sound);
+    game.assets.AddSound(machine.LoadSound(path, false, false));
   }
   const std::string sounds_line = "Loading Sounds=" + std::to_string(k);
   // The music is found at max_img + 34 + m whatever the folder holds: missing
@@ -139,9 +135,7 @@ void LoadAssets(Game& game) {
     const std::string path = "sound_vkn/music/" + std::to_string(m) + ".ogg";
     if (machine.FileType(path) != 1) break;
     const bool loops = m != 6 && m != 15;
-    const int track = machine.LoadSound(path, loops, true);
-    if (track == platform::kNoSound) machine.Warn(path + " cannot be decoded; it stays silent");
-    game.assets.AddSound(track);
+    game.assets.AddSound(machine.LoadSound(path, loops, true));
     if (loops) {
       machine.Cls();
       machine.DrawText(images_line, 0, 0);

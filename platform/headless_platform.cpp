@@ -109,9 +109,13 @@ int HeadlessPlatform::LoadImage(const std::string& path) {
   if (decode_images_) {
     Pixels pixels;
     std::string error;
-    if (!DecodePngFile(host, mask_, pixels, error)) return kNoImage;
+    if (!DecodePngFile(host, mask_, pixels, error)) {
+      Warn(path + ": cannot be decoded (" + error + "); it stays blank");
+      return kNoImage;
+    }
     width = pixels.width, height = pixels.height;
   } else if (!ReadPngSize(host, width, height)) {
+    Warn(path + ": cannot be decoded; it stays blank");
     return kNoImage;
   }
   return AddImage(width, height);

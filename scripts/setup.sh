@@ -8,7 +8,7 @@ packages=(
   libsdl2-dev libsdl2-mixer-dev libpng-dev zlib1g-dev
   libogg-dev libvorbis-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth x11-utils xdotool
+  xvfb xauth x11-utils x11-apps xdotool python3
 )
 
 missing=()

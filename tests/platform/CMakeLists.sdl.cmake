@@ -1,0 +1,9 @@
+# The SDL platform's test; included from tests/CMakeLists.txt.
+if(NOT TARGET GTest::gtest_main)
+  find_package(GTest REQUIRED)
+endif()
+include(GoogleTest)
+add_executable(sdl_platform_test ${CMAKE_CURRENT_LIST_DIR}/sdl_platform_test.cpp)
+target_link_libraries(sdl_platform_test PRIVATE vorkanth_platform GTest::gtest_main PkgConfig::SDL2)
+# Without a display the window tests skip themselves; the rest still run.
+gtest_discover_tests(sdl_platform_test DISCOVERY_TIMEOUT 30)
