@@ -11,11 +11,9 @@
 #include "platform/platform.h"
 #include "platform/random.h"
 
-// Places in the frame that the screens and the stage end fill in.
+// Places in the frame that later parts of the game fill in.
 struct FrameHooks {
-  std::function<void(Game&)> textfunction;      // the screen-text pass
   std::function<void(Game&)> create_stage_end;  // the stage end, once the end marker is met
-  std::function<void(Game&)> title_setup;       // the title screen, entered at start-up
 };
 
 struct Game : GameState {

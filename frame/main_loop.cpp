@@ -1,6 +1,7 @@
 #include "frame/main_loop.h"
 
 #include "frame/game.h"
+#include "frame/screen_texts.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ bool RunFrame(Game& game) {
   for (TGameObject* object : game.GameObjectList) {
     if (Active(game, *object)) object->DrawSelf(game);
   }
-  if (game.hooks.textfunction) game.hooks.textfunction(game);
+  textfunction(game);
 
   screen.SetScale(game.zoomX / 5, game.zoomY / 5);
   for (TGameObject* object : game.GameObjectList) {

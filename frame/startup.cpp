@@ -4,6 +4,7 @@
 #include <string>
 
 #include "frame/game.h"
+#include "frame/modes.h"
 #include "platform/platform.h"
 
 namespace {
@@ -163,5 +164,5 @@ void StartUp(Game& game) {
   machine.Delay(300);
   game.channel = machine.AllocChannel();
   game.Mchannel = machine.AllocChannel();
-  if (game.hooks.title_setup) game.hooks.title_setup(game);
+  StartMenu(game);
 }

@@ -138,4 +138,7 @@ class Platform {
   std::string data_folder_;
 };
 
+// Bytes of memory the program holds allocated, for the developer's overlay.
+int64_t MemoryInUse();
+
 }  // namespace platform

@@ -208,17 +208,17 @@ TEST(MainLoop, MapLoopThresholds) {
   }
 }
 
-TEST(MainLoop, TextPassRunsAtDisplayScaleAndFigurePassAtAFifth) {
+TEST(MainLoop, TextPassAfterTheObjectsAndFigurePassAtAFifthOfTheScale) {
   World w;
   w.game.zoomX = 2.0f;
   w.game.zoomY = 2.0f;
-  float text_scale = 0;
-  w.game.hooks.textfunction = [&](Game& game) {
-    float sy = 0;
-    game.platform.GetScale(text_scale, sy);
-  };
+  w.game.text = 4;
+  TProbe::Create(w.game, "p")->Image = w.game.assets.AddImage(w.platform.AddImage(8, 8));
   RunFrame(w.game);
-  EXPECT_EQ(text_scale, 2.0f);
+  const auto& calls = w.platform.LastFrame().calls;
+  ASSERT_EQ(calls.size(), 3u);
+  EXPECT_EQ(calls[1].kind, DrawCall::kImage);
+  EXPECT_EQ(calls[2].kind, DrawCall::kText);
   float sx = 0, sy = 0;
   w.platform.GetScale(sx, sy);
   EXPECT_EQ(sx, 0.4f);

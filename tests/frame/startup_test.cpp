@@ -169,18 +169,17 @@ TEST(StartUp, StepsInOrder) {
   w.data.WriteLines("config.txt", {"512", "448", "0", "60", "2.0", "2.0", "0", "0"});
   w.data.WriteSprites(1, 1);
   w.game.energy = 3;
-  bool title = false;
-  w.game.hooks.title_setup = [&](Game& game) {
-    title = true;
-    EXPECT_EQ(game.platform.Millisecs(), 300);  // after the wait
-  };
   StartUp(w.game);
-  EXPECT_TRUE(title);
+  EXPECT_EQ(w.platform.Millisecs(), 300);
+  EXPECT_EQ(w.game.text, 2);  // the title screen is set up
   EXPECT_EQ(w.platform.Title(), "The Vorkanth remake");
   EXPECT_TRUE(w.platform.GraphicsOpen());
   EXPECT_EQ(w.game.energy, 64);
   EXPECT_EQ(w.game.channel, (platform::Channel{0, 1}));
-  EXPECT_EQ(w.game.Mchannel, (platform::Channel{1, 1}));
+  // The title's music replaced what the second allocated channel held.
+  ASSERT_FALSE(w.platform.AudioLog().empty());
+  EXPECT_EQ(w.platform.AudioLog().front().kind, platform::AudioEvent::kStop);
+  EXPECT_EQ(w.platform.AudioLog().front().channel, (platform::Channel{1, 1}));
 }
 
 TEST(Sound, EffectsCutEachOtherAndTracksReplaceEachOther) {

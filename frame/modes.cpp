@@ -1,0 +1,147 @@
+#include "frame/modes.h"
+
+#include <string>
+
+#include "frame/fades.h"
+#include "frame/game.h"
+#include "frame/sound.h"
+#include "frame/title.h"
+
+namespace {
+
+constexpr Int kTrackTitle = 22;
+constexpr Int kTrackChoicePlanet = 16;
+constexpr Int kTrackEnding = 11;
+constexpr Int kTrackGoToFly = 13;
+constexpr Int kEffectInventory = 26;
+constexpr int kInventoryPauseMs = 320;
+
+// What each corridor plays and how hard its enemies are. The opening
+// corridor starts scrolling and fills the energy bar from empty.
+struct Corridor {
+  const char* map;
+  Int track;
+  Byte level_multiplier;
+  bool opening;
+};
+constexpr Corridor kCorridors[] = {
+    {"map\\planet_start", 12, 1, true}, {"map\\planet0", 19, 2, false}, {"map\\planet1", 19, 2, false},
+    {"map\\planet2", 14, 2, false},      {"map\\planet3", 2, 2, false},  {"map\\planet4", 20, 3, false},
+};
+
+}  // namespace
+
+void StartMenu(Game& game) {
+  game.platform.FlushKeys();
+  PlayMusic(game, kTrackTitle);
+  game.boss = 0;
+  game.monster = 0;
+  game.energy = game.max_energy;
+  game.min_energy = 0;
+  TLightON::Create(game, 0, 0);
+  game.text = 2;
+  TStartMenu::Create(game, 0, 0);
+  TStartMenuSerdce::Create(game, 0, 0);
+}
+
+void fly(Game& game) {
+  game.platform.FlushKeys();
+  game.bg_speed = 0;
+  game.bg_speed_change = 0;
+  for (const Corridor& corridor : kCorridors) {
+    if (game.MapDirectory != corridor.map) continue;
+    PlayMusic(game, corridor.track);
+    game.level_multiplier = corridor.level_multiplier;
+    if (corridor.opening) {
+      game.bg_speed = 4;
+      game.new_energy = 0;
+    }
+  }
+  // Nothing survives a mode switch, so a boss count or end marker left by the
+  // corridor before must not hold this one's end.
+  game.boss = 0;
+  game.end_fly = 0;
+  game.MapLentgh = 0;
+  game.LoadStroka = 0;
+  game.text = 1;
+  if (game.new_energy == 0) {
+    game.max_hp = 0;
+    game.new_energy = 0;
+    game.min_energy = 0;
+    game.energy = 0;
+  }
+  game.ship_damage = 0;
+  game.damage_time = 0;
+  TLightON::Create(game, 0, 0);
+}
+
+void ChoicePlanet(Game& game) {
+  game.platform.FlushKeys();
+  PlayMusic(game, kTrackChoicePlanet);
+  game.text = 4;
+  TLightON::Create(game, 0, 0);
+}
+
+void GameOver(Game& game) {
+  game.platform.FlushKeys();
+  game.text = 3;
+  TLightON::Create(game, 1, 0);
+  TLightOFFCaller::Create(game, kModeTitle, 0);
+}
+
+void Ending_Explosion(Game& game) {
+  game.platform.FlushKeys();
+  StopMusic(game);
+  game.text = 0;
+  TLightON::Create(game, 0, 0);
+}
+
+void Ending(Game& game) {
+  game.platform.FlushKeys();
+  PlayMusic(game, kTrackEnding);
+  game.text = 8;
+  TLightON::Create(game, 128, 0);
+}
+
+void GoToFly(Game& game) {
+  game.platform.FlushKeys();
+  PlayMusic(game, kTrackGoToFly);
+  game.ship_damage = 0;
+  game.damage_time = 0;
+  game.new_energy = game.max_energy;
+  game.bg_speed_change = 4;
+  game.bg_speed = 4;
+  game.MapLentgh = 0;
+  game.LoadStroka = 0;
+  game.text = 1;
+  game.MapDirectory = "map\\gotofly";
+  TLightON::Create(game, 0, 0);
+}
+
+void Bonus(Game& game) {
+  // The reward room keeps the keyboard as it was: a press made in flight
+  // still counts here.
+  game.text = 6;
+  TLightON::Create(game, 0, 0);
+}
+
+void Inventary(Game& game) {
+  PlayEffect(game, kEffectInventory);
+  game.inv = 1;
+  game.platform.Delay(kInventoryPauseMs);
+  game.platform.FlushKeys();
+  game.text = 5;
+}
+
+void SetUpMode(Game& game, Int mode) {
+  switch (mode) {
+    case kModeFly: fly(game); break;
+    case kModeChoicePlanet: ChoicePlanet(game); break;
+    case kModeGameOver: GameOver(game); break;
+    case kModeExplosion: Ending_Explosion(game); break;
+    case kModeEnding: Ending(game); break;
+    case kModeGoToFly: GoToFly(game); break;
+    case kModeBonus: Bonus(game); break;
+    default: StartMenu(game); break;
+  }
+}
