@@ -1,0 +1,85 @@
+// The rules every enemy, enemy shot, effect and boss is written with:
+// angle motion, the ground scroll and placement on a map cell, the four aims
+// at the ship and their angle snaps, the enemy death, the wreck and the
+// off-screen tests. Sounds follow the channel rule of frame/sound.h.
+#pragma once
+
+#include "frame/game.h"
+#include "frame/game_object.h"
+#include "frame/numeric.h"
+
+// The explosions a death leaves.
+enum class Explosion { kBoom1, kBoom3, kBoom4 };
+
+// Creates explosion `kind` at (x, y) with state argument `state`.
+void CreateExplosion(Game& game, Explosion kind, Int x, Int y, Int state);
+
+// dx, dy = the heading's cosine and sine, then the position moves by them
+// times `speed`.
+inline void AngleMotion(TGameObject& object, Float speed) {
+  object.dx = static_cast<Float>(Cos(object.angle));
+  object.dy = static_cast<Float>(Sin(object.angle));
+  object.X = object.X + object.dx * speed;
+  object.Y = object.Y + object.dy * speed;
+}
+
+// An object on the ground moves down with the tiles.
+inline void GroundScroll(const Game& game, TGameObject& object) { object.Y = object.Y + game.bg_speed; }
+
+// Places an object that a map cell creates at (ox, oy) from the cell. The
+// cell's tile has just moved to the top row and the object runs its first
+// ground scroll in this same frame, hence the scroll taken off here.
+inline void PlaceOnCell(const Game& game, TGameObject& object, Float ox, Float oy) {
+  object.X = game.X_bg + ox;
+  object.Y = game.Y_bg + oy - game.bg_speed;
+}
+
+// The aim angle toward the ship from the differences dX, dY: 0 right, -90
+// up, -180 left, -270 down; -90 when the object stands on its target.
+inline double AimAngle(double dX, double dY) { return -ATan2(dX, dY) - 90; }
+
+// From the object's top-left toward the ship's top-left.
+inline double DirectAim(const Game& game, const TGameObject& object) {
+  return AimAngle(object.X - game.X_Player, object.Y - game.Y_Player);
+}
+// From the object's point (X + ox, Y + oy) toward the ship's centre.
+inline double ShipCentreAim(const Game& game, const TGameObject& object, double ox = 0, double oy = 0) {
+  return AimAngle((object.X + ox) - (game.X_Player + 12), (object.Y + oy) - (game.Y_Player + 14));
+}
+inline double CentreToCentreAim(const Game& game, const TGameObject& object) {
+  return ShipCentreAim(game, object, 8, 8);
+}
+// Toward a point 12 left of and 14 above the ship's top-left.
+inline double ShiftedAim(const Game& game, const TGameObject& object) {
+  return AimAngle((object.X - game.X_Player) + 12, (object.Y - game.Y_Player) + 14);
+}
+
+// Angle snaps; all truncate toward zero, so negative angles snap toward 0.
+inline double Snap15(double a) { return Trunc(a / 15) * 15; }
+inline double Snap16(double a) { return Trunc(a / 16) * 16; }
+inline double Snap22_5(double a) { return Trunc(a / 22.5) * 22.5; }
+inline double Snap180(double a) { return Trunc(a) / 180 * 180; }
+
+// A start value scaled by the corridor's difficulty.
+inline Float Scaled(const Game& game, Float k) { return k * static_cast<Float>(game.level_multiplier); }
+
+// The enemy death: when Life is 0 or below, the object leaves the list,
+// leaves explosion `kind` at Int(X + ox), Int(Y + oy) and adds `points` to the
+// score. Returns whether it died.
+bool EnemyDeath(Game& game, TGameObject& object, Explosion kind, double ox, double oy, Int points);
+
+// A wreck: as the enemy death, but the object stays on layer 1 with Life 1,
+// in its dead state and with its dead sprite.
+bool Wreck(Game& game, TGameObject& object, Int dead_state, Int dead_sprite, Explosion kind, double ox,
+           double oy, Int points);
+
+// The standard box: off the play area by more than a sprite.
+inline bool OffStandardBox(const TGameObject& object) {
+  return object.Y > 192 || object.Y < -16 || object.X < -16 || object.X > 240;
+}
+// Off any box: strictly left of `left`, above `top`, right of `right`, below `bottom`.
+inline bool OffBox(const TGameObject& object, double left, double top, double right, double bottom) {
+  return object.Y > bottom || object.Y < top || object.X < left || object.X > right;
+}
+
+inline void RemoveObject(Game& game, TGameObject& object) { game.GameObjectList.Remove(&object); }
