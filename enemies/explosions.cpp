@@ -1,6 +1,7 @@
 #include "enemies/explosions.h"
 
 #include "enemies/enemy_kit.h"
+#include "frame/boss_trigger.h"
 #include "frame/game.h"
 #include "frame/sound.h"
 
@@ -136,6 +137,7 @@ void TBoom_Boss::Create(Game& game, Int xstart, Int ystart) {
   flash->Y = ystart;
   flash->Image = 1;
   flash->order = 6;
+  game.GameObjectList.ForEachOf<TRedLight>([&](TRedLight& light) { RemoveObject(game, light); });
   // Its own channel: later effects do not cut the flash off, nor it them.
   PlayEffectLoose(game, kEffectBossFlash);
 }

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "frame/assets.h"
+#include "frame/class_registry.h"
 #include "frame/game_object.h"
 #include "frame/game_state.h"
 #include "platform/object_list.h"
@@ -17,7 +18,7 @@ struct FrameHooks {
 };
 
 struct Game : GameState {
-  explicit Game(platform::Platform& platform_in) : platform(platform_in) {}
+  explicit Game(platform::Platform& platform_in) : platform(platform_in) { RegisterGameClasses(classes); }
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;
 
@@ -25,6 +26,7 @@ struct Game : GameState {
   platform::ObjectList<TGameObject> GameObjectList;
   platform::Random random;
   AssetTable assets;
+  ClassRegistry classes;  // what the object factory can create
   FrameHooks hooks;
 
   double Rnd(double a, double b) { return random.Rnd(a, b); }

@@ -32,6 +32,8 @@ struct GameState {
   Byte Global_editor = 0;
   Int current_img = 1;
   Int delay1 = 0;
+  // The map path MapArea was loaded from: the map editor writes back there.
+  std::string map_loaded_from;
 
   // The player.
   Float X_Player = 0;

@@ -5,6 +5,8 @@
 #include "frame/fades.h"
 #include "frame/game.h"
 #include "frame/sound.h"
+#include "frame/tile_map.h"
+#include "frame/wave_script.h"
 #include "frame/title.h"
 
 namespace {
@@ -61,6 +63,7 @@ void fly(Game& game) {
   // corridor before must not hold this one's end.
   game.boss = 0;
   game.end_fly = 0;
+  if (game.platform.FileType(game.MapDirectory + "_monster.txt") == 1) TTimer::Create(game, 0, 0);
   game.MapLentgh = 0;
   game.LoadStroka = 0;
   game.text = 1;
@@ -73,6 +76,7 @@ void fly(Game& game) {
   game.ship_damage = 0;
   game.damage_time = 0;
   TLightON::Create(game, 0, 0);
+  TBackGround::CreateAll(game);
 }
 
 void ChoicePlanet(Game& game) {
@@ -116,6 +120,7 @@ void GoToFly(Game& game) {
   game.text = 1;
   game.MapDirectory = "map\\gotofly";
   TLightON::Create(game, 0, 0);
+  TBackGround::CreateAll(game);
 }
 
 void Bonus(Game& game) {

@@ -35,11 +35,25 @@ std::unique_ptr<TextFile> Platform::ReadFile(const std::string& path) const {
   return file;
 }
 
-bool Platform::WriteLines(const std::string& path, const std::string* lines, size_t count) const {
-  std::ofstream out(HostPath(path), std::ios::binary | std::ios::trunc);
-  if (!out) return false;
-  for (size_t i = 0; i < count; ++i) out << lines[i] << '\n';
-  return static_cast<bool>(out.flush());
+bool Platform::ReplaceFile(const std::string& path, const std::string& contents) const {
+  const std::string host = HostPath(path);
+  const std::string temporary = host + ".tmp";
+  {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    if (!out || !out.write(contents.data(), static_cast<std::streamsize>(contents.size())) || !out.flush()) {
+      std::error_code ignored;
+      std::filesystem::remove(temporary, ignored);
+      return false;
+    }
+  }
+  std::error_code error;
+  std::filesystem::rename(temporary, host, error);
+  if (error) {
+    std::error_code ignored;
+    std::filesystem::remove(temporary, ignored);
+    return false;
+  }
+  return true;
 }
 
 void Platform::Print(const std::string& line) {

@@ -127,8 +127,9 @@ class Platform {
   int FileType(const std::string& path) const;
   std::unique_ptr<TextFile> ReadFile(const std::string& path) const;
   std::string ReadLine(TextFile& file) const { return file.ReadLine(); }
-  // Replaces a file's contents with `lines`, each followed by a line feed.
-  bool WriteLines(const std::string& path, const std::string* lines, size_t count) const;
+  // Replaces a file's contents by writing a temporary file beside it and
+  // renaming it over the old one, so a failed write never leaves half a file.
+  bool ReplaceFile(const std::string& path, const std::string& contents) const;
   // The folder the game reads its data from; the working directory by default.
   void SetDataFolder(const std::string& folder) { data_folder_ = folder; }
   const std::string& DataFolder() const { return data_folder_; }

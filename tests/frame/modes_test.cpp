@@ -5,7 +5,9 @@
 
 #include "frame/fades.h"
 #include "frame/modes.h"
+#include "frame/tile_map.h"
 #include "frame/title.h"
+#include "frame/wave_script.h"
 #include "test_world.h"
 
 namespace {
@@ -35,6 +37,8 @@ TEST(Modes, EachSetUpFlushesPlaysSetsTextAndCreates) {
   std::vector<T> title{on};
   for (int i = 0; i < 50; ++i) title.emplace_back(typeid(TStartMenu));
   title.emplace_back(typeid(TStartMenuSerdce));
+  std::vector<T> corridor{on};  // no map file here: 208 blank tiles
+  for (int i = 0; i < 208; ++i) corridor.emplace_back(typeid(TBackGround));
   const struct {
     Int mode;
     bool flushes;
@@ -43,11 +47,11 @@ TEST(Modes, EachSetUpFlushesPlaysSetsTextAndCreates) {
     std::vector<T> classes;
   } cases[] = {
       {kModeTitle, true, 22, 2, title},
-      {kModeFly, true, 12, 1, {on}},
+      {kModeFly, true, 12, 1, corridor},
       {kModeChoicePlanet, true, 16, 4, {on}},
       {kModeGameOver, true, 0, 3, {on, typeid(TLightOFFCaller)}},
       {kModeEnding, true, 11, 8, {on}},
-      {kModeGoToFly, true, 13, 1, {on}},
+      {kModeGoToFly, true, 13, 1, corridor},
       {kModeBonus, false, 0, 6, {on}},
       {kModeWalk, true, 22, 2, title},  // no walk set-up yet: the title's
       {42, true, 22, 2, title},
