@@ -36,6 +36,10 @@ struct Game : GameState {
   void ResetState();
 };
 
+// Size in logical pixels of sprite `image`; 0 for a number that is no sprite.
+inline int SpriteWidth(const Game& game, Int image) { return game.platform.ImageWidth(game.assets.Image(image)); }
+inline int SpriteHeight(const Game& game, Int image) { return game.platform.ImageHeight(game.assets.Image(image)); }
+
 template <class T>
 T* Spawn(Game& game) {
   return game.GameObjectList.Add(std::make_unique<T>());
