@@ -7,7 +7,11 @@
 #include "frame/sound.h"
 #include "frame/tile_map.h"
 #include "frame/wave_script.h"
+#include "player/exhaust.h"
+#include "player/hud.h"
+#include "player/ship.h"
 #include "frame/title.h"
+#include "player/inventory.h"
 
 namespace {
 
@@ -17,6 +21,8 @@ constexpr Int kTrackEnding = 11;
 constexpr Int kTrackGoToFly = 13;
 constexpr Int kEffectInventory = 26;
 constexpr int kInventoryPauseMs = 320;
+constexpr Int kShipStartX = 112;
+constexpr Int kShipStartY = 144;
 
 // What each corridor plays and how hard its enemies are. The opening
 // corridor starts scrolling and fills the energy bar from empty.
@@ -76,6 +82,20 @@ void fly(Game& game) {
   game.ship_damage = 0;
   game.damage_time = 0;
   TLightON::Create(game, 0, 0);
+  TSpaceShipManagement::Create(game, kShipStartX, kShipStartY);
+  TSpaceShipShield::Create(game, kShipStartX, kShipStartY);
+  TSpaceShip::Create(game, kShipStartX, kShipStartY);
+  TSpaceShipFuel::Create(game, kShipStartX, kShipStartY);
+  TBlackLine1::Create(game, kShipStartX, kShipStartY);
+  TEnergyLine::Create(game, kShipStartX, kShipStartY);
+  TBlackLine2::Create(game, kShipStartX, kShipStartY);
+  THeart::Create(game, kShipStartX, kShipStartY);
+  if (game.new_energy == 0) {
+    TEnergy1::Create(game, 0, 0);  // starts the fill-up
+  } else {
+    for (Int x = 0; x <= game.max_energy - 8; x += 8) TEnergy0::Create(game, x, 144);
+  }
+  TShotIMG::Create(game, 0, 0);
   TBackGround::CreateAll(game);
 }
 
@@ -120,6 +140,12 @@ void GoToFly(Game& game) {
   game.text = 1;
   game.MapDirectory = "map\\gotofly";
   TLightON::Create(game, 0, 0);
+  TBlackLine1::Create(game, 0, 0);
+  TEnergyLine::Create(game, 0, 0);
+  TBlackLine2::Create(game, 0, 0);
+  for (Int x = 0; x <= game.max_energy - 8; x += 8) TEnergy0::Create(game, x, 0);
+  THeart::Create(game, 0, 0);
+  TShotIMG::Create(game, 0, 0);
   TBackGround::CreateAll(game);
 }
 
@@ -136,6 +162,12 @@ void Inventary(Game& game) {
   game.platform.Delay(kInventoryPauseMs);
   game.platform.FlushKeys();
   game.text = 5;
+  // Created in drawing order: the cursor goes over the icons.
+  TKeys::Create(game, 0, 0);
+  TAttack::Create(game, 0, 0);
+  TShield::Create(game, 0, 0);
+  TWeapon_IMG::Create(game, 0, 0);
+  TObruch::Create(game, 0, 0);
 }
 
 void SetUpMode(Game& game, Int mode) {

@@ -67,8 +67,11 @@ void SelectWeapon(GameState& state, int n) {
   if (!Valid(n)) return;
   state.weapon = static_cast<Byte>(n);
   if (HasPowerSprites(n)) {
-    const int power = state.WeaponPower(n);
-    if (power >= 1 && power <= 3) {
+    // The reward room has no ceiling on powers; above 3 a weapon is priced
+    // and fired as at 3.
+    const int owned = state.WeaponPower(n);
+    const int power = owned > 3 ? 3 : owned;
+    if (power >= 1) {
       state.weapon_power = static_cast<Byte>(power);
       state.use_chip = ShotPrice(n, power);
     }

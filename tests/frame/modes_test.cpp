@@ -8,6 +8,9 @@
 #include "frame/tile_map.h"
 #include "frame/title.h"
 #include "frame/wave_script.h"
+#include "player/exhaust.h"
+#include "player/hud.h"
+#include "player/ship.h"
 #include "test_world.h"
 
 namespace {
@@ -37,8 +40,24 @@ TEST(Modes, EachSetUpFlushesPlaysSetsTextAndCreates) {
   std::vector<T> title{on};
   for (int i = 0; i < 50; ++i) title.emplace_back(typeid(TStartMenu));
   title.emplace_back(typeid(TStartMenuSerdce));
-  std::vector<T> corridor{on};  // no map file here: 208 blank tiles
+  // No map file here: 208 blank tiles.
+  std::vector<T> corridor{on,
+                          typeid(TSpaceShipManagement),
+                          typeid(TSpaceShipShield),
+                          typeid(TSpaceShip),
+                          typeid(TSpaceShipFuel),
+                          typeid(TBlackLine1),
+                          typeid(TEnergyLine),
+                          typeid(TBlackLine2),
+                          typeid(THeart),
+                          typeid(TEnergy1),  // the opening corridor fills up from empty
+                          typeid(TShotIMG)};
   for (int i = 0; i < 208; ++i) corridor.emplace_back(typeid(TBackGround));
+  std::vector<T> transformation{on, typeid(TBlackLine1), typeid(TEnergyLine), typeid(TBlackLine2)};
+  for (int i = 0; i < 8; ++i) transformation.emplace_back(typeid(TEnergy0));
+  transformation.emplace_back(typeid(THeart));
+  transformation.emplace_back(typeid(TShotIMG));
+  for (int i = 0; i < 208; ++i) transformation.emplace_back(typeid(TBackGround));
   const struct {
     Int mode;
     bool flushes;
@@ -51,7 +70,7 @@ TEST(Modes, EachSetUpFlushesPlaysSetsTextAndCreates) {
       {kModeChoicePlanet, true, 16, 4, {on}},
       {kModeGameOver, true, 0, 3, {on, typeid(TLightOFFCaller)}},
       {kModeEnding, true, 11, 8, {on}},
-      {kModeGoToFly, true, 13, 1, corridor},
+      {kModeGoToFly, true, 13, 1, transformation},
       {kModeBonus, false, 0, 6, {on}},
       {kModeWalk, true, 22, 2, title},  // no walk set-up yet: the title's
       {42, true, 22, 2, title},
@@ -137,9 +156,12 @@ TEST(Modes, CorridorEnergy) {
   planet.game.energy = 40;
   planet.game.new_energy = 80;
   planet.game.max_hp = 5;
+  planet.game.max_energy = 80;
   fly(planet.game);
   EXPECT_EQ(planet.game.energy, 40);
   EXPECT_EQ(planet.game.max_hp, 5);
+  EXPECT_EQ(planet.game.GameObjectList.CountOf<TEnergy0>(), 10u);  // one cell per 8 of max_energy
+  EXPECT_EQ(planet.game.GameObjectList.CountOf<TEnergy1>(), 0u);
 }
 
 TEST(Modes, TransformationScenePreparesTheCorridor) {
