@@ -98,7 +98,7 @@ void TObruch::UpdateState(Game& game) {
   using platform::kKeyUp;
   platform::Platform& keys = game.platform;
 
-
+  if (++Image > kCursorLast) Image = kCursorFirst;
 
   if (!keys.KeyDown(kKeyRight) && !keys.KeyDown(kKeyLeft) && !keys.KeyDown(kKeyUp) && !keys.KeyDown(kKeyDown)) {
     dx = 0;
