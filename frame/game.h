@@ -2,8 +2,6 @@
 // random generator, the assets and the platform. Tests build a fresh one.
 #pragma once
 
-#include <functional>
-
 #include "frame/assets.h"
 #include "frame/class_registry.h"
 #include "frame/game_object.h"
@@ -11,11 +9,6 @@
 #include "platform/object_list.h"
 #include "platform/platform.h"
 #include "platform/random.h"
-
-// Places in the frame that later parts of the game fill in.
-struct FrameHooks {
-  std::function<void(Game&)> create_stage_end;  // the stage end, once the end marker is met
-};
 
 struct Game : GameState {
   explicit Game(platform::Platform& platform_in) : platform(platform_in) { RegisterGameClasses(classes); }
@@ -27,7 +20,7 @@ struct Game : GameState {
   platform::Random random;
   AssetTable assets;
   ClassRegistry classes;  // what the object factory can create
-  FrameHooks hooks;
+  bool quit = false;      // the program ends after this frame
 
   double Rnd(double a, double b) { return random.Rnd(a, b); }
 

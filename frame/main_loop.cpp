@@ -2,6 +2,7 @@
 
 #include "frame/game.h"
 #include "frame/screen_texts.h"
+#include "frame/stage_end.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ bool RunFrame(Game& game) {
   if (game.inv == 0 && game.end_fly == 0) EaseScrollSpeed(game);
 
   if (game.end_fly == 1 && game.boss == 0) {
-    if (game.hooks.create_stage_end) game.hooks.create_stage_end(game);
+    TFlyEnd::Create(game, 0, 0);
     game.end_fly = 0;
   }
 
@@ -85,7 +86,7 @@ bool RunFrame(Game& game) {
   if (game.delay1 > 0) screen.Delay(game.delay1);
   game.GameObjectList.ReleaseRemoved();
 
-  return !(screen.KeyDown(platform::kKeyEscape) || screen.CloseRequested());
+  return !(game.quit || screen.KeyDown(platform::kKeyEscape) || screen.CloseRequested());
 }
 
 int RunMainLoop(Game& game) {

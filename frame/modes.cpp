@@ -2,16 +2,21 @@
 
 #include <string>
 
+#include "frame/ending_screens.h"
 #include "frame/fades.h"
 #include "frame/game.h"
+#include "frame/planet_choice.h"
+#include "frame/reward_room.h"
 #include "frame/sound.h"
 #include "frame/tile_map.h"
 #include "frame/wave_script.h"
 #include "player/exhaust.h"
+#include "player/fly_out.h"
 #include "player/hud.h"
 #include "player/ship.h"
 #include "frame/title.h"
 #include "player/inventory.h"
+#include "player/transformation.h"
 
 namespace {
 
@@ -104,6 +109,7 @@ void ChoicePlanet(Game& game) {
   PlayMusic(game, kTrackChoicePlanet);
   game.text = 4;
   TLightON::Create(game, 0, 0);
+  TChoicePlanet::Create(game, 0, 0);
 }
 
 void GameOver(Game& game) {
@@ -118,6 +124,9 @@ void Ending_Explosion(Game& game) {
   StopMusic(game);
   game.text = 0;
   TLightON::Create(game, 0, 0);
+  TOmbraxExplosion::Create(game, 0, 0);
+  TOmbraxExplosion2::Create(game, 0, 0);
+  TSpaceShipEnd::Create(game, 112, 130);
 }
 
 void Ending(Game& game) {
@@ -125,6 +134,7 @@ void Ending(Game& game) {
   PlayMusic(game, kTrackEnding);
   game.text = 8;
   TLightON::Create(game, 128, 0);
+  TEndingScreen::Create(game, 128, 0);
 }
 
 void GoToFly(Game& game) {
@@ -147,6 +157,7 @@ void GoToFly(Game& game) {
   THeart::Create(game, 0, 0);
   TShotIMG::Create(game, 0, 0);
   TBackGround::CreateAll(game);
+  TKestraGoToFly::Create(game, 112, 24);
 }
 
 void Bonus(Game& game) {
@@ -154,6 +165,7 @@ void Bonus(Game& game) {
   // still counts here.
   game.text = 6;
   TLightON::Create(game, 0, 0);
+  TBonus::Create(game, 0, 0);
 }
 
 void Inventary(Game& game) {

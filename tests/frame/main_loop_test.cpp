@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "frame/main_loop.h"
+#include "frame/stage_end.h"
 #include "test_world.h"
 
 namespace {
@@ -162,20 +163,20 @@ TEST(MainLoop, ScrollEasingLandsExactlyOnTheTarget) {
 
 TEST(MainLoop, ScrollHoldsWhileTheEndWaitsForABoss) {
   World w;
-  int stage_ends = 0;
-  w.game.hooks.create_stage_end = [&](Game&) { ++stage_ends; };
   w.game.end_fly = 1;
   w.game.boss = 1;
   w.game.bg_speed = 1.0f;
   w.game.bg_speed_change = 3.0f;
   RunFrame(w.game);
   EXPECT_EQ(w.game.bg_speed, 1.0f);
-  EXPECT_EQ(stage_ends, 0);
+  EXPECT_EQ(w.game.GameObjectList.CountOf<TFlyEnd>(), 0u);
   w.game.boss = 0;
   w.game.inv = 1;  // the stage end comes even with the inventory open
   RunFrame(w.game);
   RunFrame(w.game);
-  EXPECT_EQ(stage_ends, 1);
+  std::vector<Double> variants;
+  w.game.GameObjectList.ForEachOf<TFlyEnd>([&](TFlyEnd& end) { variants.push_back(end.X); });
+  EXPECT_EQ(variants, std::vector<Double>{0});  // the ordinary end, made once
   EXPECT_EQ(w.game.end_fly, 0);
 }
 
@@ -233,6 +234,14 @@ TEST(MainLoop, EscOrCloseEndsTheProgram) {
   World v;
   v.platform.RequestClose();
   EXPECT_EQ(RunMainLoop(v.game), 0);
+}
+
+TEST(MainLoop, QuitEndsTheProgramAfterTheFrame) {
+  World w;
+  TProbe::Create(w.game, "p")->on_update = [](TProbe&, Game& game) { game.quit = true; };
+  EXPECT_FALSE(RunFrame(w.game));
+  EXPECT_EQ(w.platform.Flips(), 1);  // the frame is still shown
+  EXPECT_EQ(RunMainLoop(w.game), 0);
 }
 
 TEST(MainLoop, DebugDelayAfterEveryFlip) {

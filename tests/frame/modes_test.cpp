@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <typeindex>
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "frame/fades.h"
@@ -27,51 +31,55 @@ struct AudioWorld : World {
     const int sound = platform.ChannelSound(game.Mchannel);
     return sound == platform::kNoSound ? 0 : sound - 1 - 34;
   }
-  std::vector<std::type_index> Classes() {
-    std::vector<std::type_index> classes;
-    for (TGameObject* object : game.GameObjectList) classes.emplace_back(typeid(*object));
-    return classes;
+  // The list as class names, a run of one class as "name*count".
+  std::vector<std::string> Classes() {
+    std::vector<std::string> runs;
+    std::string last;
+    int count = 0;
+    auto flush = [&] {
+      if (count > 0) runs.push_back(count == 1 ? last : last + "*" + std::to_string(count));
+    };
+    for (TGameObject* object : game.GameObjectList) {
+      int status = 0;
+      char* name = abi::__cxa_demangle(typeid(*object).name(), nullptr, nullptr, &status);
+      const std::string current = status == 0 ? name : typeid(*object).name();
+      std::free(name);
+      if (current != last) {
+        flush();
+        last = current;
+        count = 0;
+      }
+      ++count;
+    }
+    flush();
+    return runs;
   }
 };
 
 TEST(Modes, EachSetUpFlushesPlaysSetsTextAndCreates) {
-  using T = std::type_index;
-  const T on = typeid(TLightON);
-  std::vector<T> title{on};
-  for (int i = 0; i < 50; ++i) title.emplace_back(typeid(TStartMenu));
-  title.emplace_back(typeid(TStartMenuSerdce));
-  // No map file here: 208 blank tiles.
-  std::vector<T> corridor{on,
-                          typeid(TSpaceShipManagement),
-                          typeid(TSpaceShipShield),
-                          typeid(TSpaceShip),
-                          typeid(TSpaceShipFuel),
-                          typeid(TBlackLine1),
-                          typeid(TEnergyLine),
-                          typeid(TBlackLine2),
-                          typeid(THeart),
-                          typeid(TEnergy1),  // the opening corridor fills up from empty
-                          typeid(TShotIMG)};
-  for (int i = 0; i < 208; ++i) corridor.emplace_back(typeid(TBackGround));
-  std::vector<T> transformation{on, typeid(TBlackLine1), typeid(TEnergyLine), typeid(TBlackLine2)};
-  for (int i = 0; i < 8; ++i) transformation.emplace_back(typeid(TEnergy0));
-  transformation.emplace_back(typeid(THeart));
-  transformation.emplace_back(typeid(TShotIMG));
-  for (int i = 0; i < 208; ++i) transformation.emplace_back(typeid(TBackGround));
+  using V = std::vector<std::string>;
+  const V title{"TLightON", "TStartMenu*50", "TStartMenuSerdce"};
+  // No map file here: 208 blank tiles. The opening corridor fills up from empty.
+  const V corridor{"TLightON",     "TSpaceShipManagement", "TSpaceShipShield", "TSpaceShip", "TSpaceShipFuel",
+                   "TBlackLine1",  "TEnergyLine",          "TBlackLine2",      "THeart",     "TEnergy1",
+                   "TShotIMG",     "TBackGround*208"};
+  const V transformation{"TLightON", "TBlackLine1", "TEnergyLine", "TBlackLine2", "TEnergy0*8",
+                         "THeart",   "TShotIMG",    "TBackGround*208", "TKestraGoToFly"};
+  const V planets{"TLightON", "TStartMenu*48", "TPlanet1", "TPlanet2", "TPlanet3", "TPlanet4", "TPlanetShip"};
   const struct {
     Int mode;
     bool flushes;
     Int track;  // 0: the music is not touched
     Byte text;
-    std::vector<T> classes;
+    V classes;
   } cases[] = {
       {kModeTitle, true, 22, 2, title},
       {kModeFly, true, 12, 1, corridor},
-      {kModeChoicePlanet, true, 16, 4, {on}},
-      {kModeGameOver, true, 0, 3, {on, typeid(TLightOFFCaller)}},
-      {kModeEnding, true, 11, 8, {on}},
+      {kModeChoicePlanet, true, 16, 4, planets},
+      {kModeGameOver, true, 0, 3, {"TLightON", "TLightOFFCaller"}},
+      {kModeEnding, true, 11, 8, {"TLightON", "TEndingScreen*56"}},
       {kModeGoToFly, true, 13, 1, transformation},
-      {kModeBonus, false, 0, 6, {on}},
+      {kModeBonus, false, 0, 6, {"TLightON", "TBonus"}},
       {kModeWalk, true, 22, 2, title},  // no walk set-up yet: the title's
       {42, true, 22, 2, title},
   };

@@ -28,7 +28,6 @@ struct MapWorld : World {
     game.MapDirectory = "map\\test";
     game.max_img = max_img;
     game.classes.recorder = [this](const std::string&, const CreateArgs&) {};
-    game.hooks.create_stage_end = nullptr;
   }
   void Build() { TBackGround::CreateAll(game); }
   std::vector<TBackGround*> Tiles() {
