@@ -4,6 +4,8 @@
 #include <string>
 
 #include "frame/game.h"
+#include "frame/wave_script.h"
+#include "player/ship.h"
 
 namespace {
 
@@ -89,6 +91,16 @@ void DiagnosticTexts(Game& game) {
   machine.DrawText("weapon_power " + Str(game.weapon_power) + "boss" + Str(game.boss) + " monster " +
                        Str(game.monster) + " end_fly=" + Str(game.end_fly),
                    0, 30);
+  for (TGameObject* object : game.GameObjectList) {
+    if (const auto* timer = dynamic_cast<const TTimer*>(object)) {
+      machine.DrawText("Timer " + Str(timer->Time) + "/" + Str(timer->time2) + " " + Str(timer->monster_loaded) +
+                           Str(static_cast<Int>(timer->CallingArray.size())),
+                       0, 40);
+    }
+    if (const auto* controller = dynamic_cast<const TSpaceShipManagement*>(object)) {
+      machine.DrawText("SpaceShipManagement: dmg=" + FormatReal(controller->dmg), 0, 60);
+    }
+  }
   machine.SetScale(game.zoomX, game.zoomY);
   machine.DrawText(" Objects " + Str(objects), 0, 850 * game.zoomY);
 }

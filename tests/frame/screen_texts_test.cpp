@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "frame/screen_texts.h"
+#include "frame/wave_script.h"
+#include "player/ship.h"
 #include "test_world.h"
 
 namespace {
@@ -128,6 +130,20 @@ TEST(ScreenTexts, DiagnosticOverlay) {
   textfunction(w.game);
   const auto& calls = w.platform.CurrentCalls();
   ASSERT_EQ(calls.size(), 5u);
+  // The wave timer and the ship's controller add a line each.
+  World v;
+  v.game.text = 200;
+  TTimer::Create(v.game, 0, 0);
+  v.game.GameObjectList.ForEachOf<TTimer>([](TTimer& t) { t.CallingArray = {10, 1, 20, 2}; });
+  TSpaceShipManagement::Create(v.game, 112, 144);
+  v.game.GameObjectList.ForEachOf<TSpaceShipManagement>([](TSpaceShipManagement& c) { c.dmg = 2; });
+  textfunction(v.game);
+  const auto& lines = v.platform.CurrentCalls();
+  ASSERT_EQ(lines.size(), 7u);
+  EXPECT_EQ(lines[4].text, "Timer -2/-1 04");
+  EXPECT_EQ(lines[4].y, 40);
+  EXPECT_EQ(lines[5].text, "SpaceShipManagement: dmg=2.00000000");
+  EXPECT_EQ(lines[5].y, 60);
   EXPECT_EQ(calls[0].text, "DrawImages: 0 0 X 112.000000 Y 0.00000000 Speed 4.00000000 napr 3");
   EXPECT_EQ(calls[0].scale_x, 1.0f);
   EXPECT_EQ(calls[1].text.rfind("mem1 = ", 0), 0u);
