@@ -5,6 +5,7 @@
 #include "frame/boss_trigger.h"
 #include "frame/game.h"
 #include "frame/stage_end.h"
+#include "frame/walk_map.h"
 #include "player/weapons_facing.h"
 #include "player/weapons_fast.h"
 #include "player/weapons_main_gun.h"
@@ -19,6 +20,9 @@
 void RegisterGameClasses(ClassRegistry& registry) {
   registry.Add("TFlyEnd", [](Game& game, const CreateArgs& a) { TFlyEnd::Create(game, Trunc(a.x), Trunc(a.y)); });
   registry.Add("TSpaceShipExplosion", [](Game& game, const CreateArgs&) { TSpaceShipExplosion::Create(game, 0, 0); });
+  registry.Add("TPortal", [](Game& game, const CreateArgs& a) {
+    TPortal::Create(game, Trunc(a.x), Trunc(a.y), a.functions);
+  });
   registry.Add("TBeforeTheBoss",
                [](Game& game, const CreateArgs& a) { TBeforeTheBoss::Create(game, Trunc(a.x), Trunc(a.y)); });
   registry.Add("TWeapon1", [](Game& game, const CreateArgs&) { TWeapon1::Create(game, 0, 0); });

@@ -9,6 +9,7 @@
 #include "frame/reward_room.h"
 #include "frame/sound.h"
 #include "frame/tile_map.h"
+#include "frame/walk_map.h"
 #include "frame/wave_script.h"
 #include "player/exhaust.h"
 #include "player/fly_out.h"
@@ -189,6 +190,7 @@ void SetUpMode(Game& game, Int mode) {
     case kModeGameOver: GameOver(game); break;
     case kModeExplosion: Ending_Explosion(game); break;
     case kModeEnding: Ending(game); break;
+    case kModeWalk: walk(game); break;
     case kModeGoToFly: GoToFly(game); break;
     case kModeBonus: Bonus(game); break;
     default: StartMenu(game); break;

@@ -15,7 +15,14 @@ constexpr Int kEffectCount = 34;
 // The effect counter is a byte; it stops rather than wrapping back to 0.
 constexpr Int kMaxEffects = 255;
 
-bool UsableScale(Float scale) { return std::isfinite(scale) && scale > 0; }
+// A window is at most 16384 pixels a side: 64 times the play field's width.
+constexpr Float kMaxScale = 64;
+
+// A scale at which the play field spans at least a pixel and still fits a
+// window, so the size made from it is a real one.
+bool UsableScale(Float scale, Int logical_side) {
+  return std::isfinite(scale) && scale <= kMaxScale && static_cast<Float>(logical_side) * scale >= 1;
+}
 
 }  // namespace
 
@@ -39,11 +46,11 @@ Config ReadConfig(Game& game) {
   config.driver = platform::ParseInt(lines[6]);
   config.filtering = platform::ParseInt(lines[7]);
 
-  if (!UsableScale(config.scale_x)) {
+  if (!UsableScale(config.scale_x, kLogicalWidth)) {
     machine.Warn("config.txt: horizontal scale (line 5) unusable; using 2.0");
     config.scale_x = 2.0f;
   }
-  if (!UsableScale(config.scale_y)) {
+  if (!UsableScale(config.scale_y, kLogicalHeight)) {
     machine.Warn("config.txt: vertical scale (line 6) unusable; using 2.0");
     config.scale_y = 2.0f;
   }

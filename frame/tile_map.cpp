@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "frame/editor_preview.h"
 #include "frame/factory.h"
 #include "frame/game.h"
 #include "frame/text_numbers.h"
@@ -69,7 +70,11 @@ void TBackGround::CreateAll(Game& game) {
       game.X_bg = static_cast<Float>(tile->X);
       game.Y_bg = static_cast<Float>(tile->Y);
       tile->bg_function = game.CreateObject = NextValue(game);
-      if (tile->editor == 0) CreateGameObject(game, 0);
+      if (tile->editor == 0) {
+        CreateGameObject(game, 0);
+      } else {
+        ImageCreateGameObject(game);
+      }
       tile->speed = 0;
       tile->Time = game.bg_loaded - 1;
       tile->order = 0;
@@ -95,7 +100,11 @@ void TBackGround::TakeCell(Game& game) {
   if (game.bg_loaded < game.MapLentgh) Image = TileImage(game, NextValue(game));
   if (game.bg_loaded < game.MapLentgh) {
     bg_function = game.CreateObject = NextValue(game);
-    if (editor == 0) CreateGameObject(game, 0);
+    if (editor == 0) {
+      CreateGameObject(game, 0);
+    } else {
+      ImageCreateGameObject(game);
+    }
   }
   Functions = game.bg_loaded - 2;
   Time = game.bg_loaded - 1;

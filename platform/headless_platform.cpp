@@ -57,8 +57,26 @@ int HeadlessPlatform::AddImage(int width, int height) {
 bool HeadlessPlatform::Graphics(int width, int height, int depth, int hertz) {
   graphics_open_ = true;
   width_ = width, height_ = height, depth_ = depth, hertz_ = hertz;
+  full_screen_ = depth != 0;
+  desktop_ = false;
   viewport_ = {0, 0, width, height};
   return true;
+}
+
+bool HeadlessPlatform::ToggleFullScreen() {
+  if (!graphics_open_) return false;
+  full_screen_ = !full_screen_;
+  desktop_ = full_screen_;
+  ++full_screen_switches_;
+  int width = 0, height = 0;
+  OutputSize(width, height);
+  viewport_ = {0, 0, width, height};
+  return true;
+}
+
+void HeadlessPlatform::OutputSize(int& width, int& height) const {
+  width = !graphics_open_ ? 0 : desktop_ ? desktop_width_ : width_;
+  height = !graphics_open_ ? 0 : desktop_ ? desktop_height_ : height_;
 }
 
 void HeadlessPlatform::SetViewport(int x, int y, int width, int height) { viewport_ = {x, y, width, height}; }

@@ -59,6 +59,8 @@ class HeadlessPlatform : public Platform {
   void SetKeepHistory(bool keep) { keep_history_ = keep; }
   // When set, LoadImage reads only the size and does not decode the pixels.
   void SetDecodeImages(bool decode) { decode_images_ = decode; }
+  // The size of the desktop that a desktop full screen covers.
+  void SetDesktopSize(int width, int height) { desktop_width_ = width, desktop_height_ = height; }
 
   // --- what happened ---
   int64_t Flips() const { return flips_; }
@@ -76,6 +78,8 @@ class HeadlessPlatform : public Platform {
   int Height() const { return height_; }
   int Depth() const { return depth_; }
   int Hertz() const { return hertz_; }
+  bool FullScreen() const { return full_screen_; }
+  int FullScreenSwitches() const { return full_screen_switches_; }
   GraphicsDriver Driver() const { return driver_; }
   int ImageFlagsSet() const { return image_flags_; }
   std::array<int, 4> Viewport() const { return viewport_; }
@@ -107,6 +111,8 @@ class HeadlessPlatform : public Platform {
   void DrawImage(int image, float x, float y) override;
   void DrawText(const std::string& text, float x, float y) override;
   void Flip(int sync) override;
+  bool ToggleFullScreen() override;
+  void OutputSize(int& width, int& height) const override;
   int LoadImage(const std::string& path) override;
   int ImageWidth(int image) const override;
   int ImageHeight(int image) const override;
@@ -153,6 +159,10 @@ class HeadlessPlatform : public Platform {
   GraphicsDriver driver_ = GraphicsDriver::kDefault;
   bool graphics_open_ = false;
   int width_ = 0, height_ = 0, depth_ = 0, hertz_ = 0;
+  bool full_screen_ = false;
+  bool desktop_ = false;  // the full screen is the desktop's, not a mode of Graphics
+  int full_screen_switches_ = 0;
+  int desktop_width_ = 1920, desktop_height_ = 1080;
   std::array<int, 4> viewport_{0, 0, 0, 0};
   float scale_x_ = 1, scale_y_ = 1;
   Rgb mask_{0, 0, 0};

@@ -42,6 +42,12 @@ enum Key : int {
   kKeyRightShift = 161,
   kKeyLeftControl = 162,
   kKeyRightControl = 163,
+  kKeyLeftAlt = 164,
+  kKeyRightAlt = 165,
+  kKeyComma = 188,
+  kKeyFullStop = 190,
+  kKeySlash = 191,
+  kKeyQuote = 222,
   kKeyCount = 256,
 };
 
@@ -88,6 +94,12 @@ class Platform {
   // sync 1 waits for the next frame (vertical sync or the frame clock);
   // sync -1 does not wait for vertical sync but keeps the same pace.
   virtual void Flip(int sync) = 0;
+  // Switches the open display between its window and a desktop full screen
+  // on the same window; either way the game then draws 1:1 on the whole
+  // output. False when there is no display to switch.
+  virtual bool ToggleFullScreen() = 0;
+  // Size in pixels of the output the game draws on now; 0 x 0 without one.
+  virtual void OutputSize(int& width, int& height) const = 0;
 
   // --- images ---
   virtual int LoadImage(const std::string& path) = 0;  // kNoImage when unreadable

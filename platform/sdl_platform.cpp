@@ -34,6 +34,7 @@ constexpr int kFastPresentLimit = 8;
 
 constexpr int kGenericShift = 16;
 constexpr int kGenericControl = 17;
+constexpr int kGenericAlt = 18;
 
 uint8_t Clamp255(int v) { return static_cast<uint8_t>(std::clamp(v, 0, 255)); }
 
@@ -66,6 +67,8 @@ class SdlPlatformImpl final : public SdlPlatform {
   void DrawImage(int image, float x, float y) override;
   void DrawText(const std::string& text, float x, float y) override;
   void Flip(int sync) override;
+  bool ToggleFullScreen() override;
+  void OutputSize(int& width, int& height) const override;
   int LoadImage(const std::string& path) override;
   int ImageWidth(int image) const override;
   int ImageHeight(int image) const override;
@@ -125,6 +128,8 @@ class SdlPlatformImpl final : public SdlPlatform {
   SDL_Texture* font_ = nullptr;
   DisplayMode mode_ = DisplayMode::kNone;
   SDL_Rect viewport_{0, 0, 0, 0};
+  int window_width_ = 0, window_height_ = 0;  // the size Graphics asked for
+  int output_width_ = 0, output_height_ = 0;  // what the game draws on 1:1
   float scale_x_ = 1, scale_y_ = 1;
   Rgb mask_{0, 0, 0};
   int image_flags_ = kImageMasked | kImageFiltered;
@@ -223,6 +228,8 @@ bool SdlPlatformImpl::Graphics(int width, int height, int depth, int hertz) {
   // The game draws in its own pixels; a desktop full screen scales them up
   // with black bars rather than showing a small corner.
   SDL_RenderSetLogicalSize(renderer_, width, height);
+  window_width_ = output_width_ = width;
+  window_height_ = output_height_ = height;
   SetViewport(0, 0, width, height);
   fast_presents_ = 0;
   frame_time_ = last_present_ = Seconds();
@@ -267,6 +274,41 @@ bool SdlPlatformImpl::OpenWindow(int width, int height, int depth) {
   std::fprintf(stderr, "Graphics: no desktop full screen (%s); using a window\n", SDL_GetError());
   SDL_SetWindowFullscreen(window_, 0);
   return true;
+}
+
+bool SdlPlatformImpl::ToggleFullScreen() {
+  if (!window_ || !renderer_) return false;
+  if (mode_ == DisplayMode::kWindow) {
+    // The desktop keeps its own mode, so nothing is opened anew and the
+    // loaded images stay valid; the output is then the desktop's size.
+    SDL_DisplayMode desktop{};
+    if (SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(window_), &desktop) != 0 ||
+        SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+      std::fprintf(stderr, "Full screen: cannot switch (%s); staying in the window\n", SDL_GetError());
+      SDL_SetWindowFullscreen(window_, 0);
+      return false;
+    }
+    mode_ = DisplayMode::kDesktopFullScreen;
+    output_width_ = desktop.w;
+    output_height_ = desktop.h;
+  } else {
+    if (SDL_SetWindowFullscreen(window_, 0) != 0) {
+      std::fprintf(stderr, "Full screen: cannot leave it (%s)\n", SDL_GetError());
+      return false;
+    }
+    SDL_SetWindowSize(window_, window_width_, window_height_);
+    mode_ = DisplayMode::kWindow;
+    output_width_ = window_width_;
+    output_height_ = window_height_;
+  }
+  SDL_RenderSetLogicalSize(renderer_, output_width_, output_height_);
+  SetViewport(0, 0, output_width_, output_height_);
+  return true;
+}
+
+void SdlPlatformImpl::OutputSize(int& width, int& height) const {
+  width = window_ ? output_width_ : 0;
+  height = window_ ? output_height_ : 0;
 }
 
 int SdlPlatformImpl::DisplayHertz() const {
@@ -558,6 +600,7 @@ void SdlPlatformImpl::OnKey(const SDL_KeyboardEvent& event) {
   }
   UpdateGeneric(kGenericShift, kKeyLeftShift, kKeyRightShift);
   UpdateGeneric(kGenericControl, kKeyLeftControl, kKeyRightControl);
+  UpdateGeneric(kGenericAlt, kKeyLeftAlt, kKeyRightAlt);
 }
 
 void SdlPlatformImpl::UpdateGeneric(int generic, int left, int right) {
@@ -627,8 +670,11 @@ int SdlPlatformImpl::LoadSound(const std::string& path, bool loop, bool stream) 
   Sound sound{nullptr, nullptr, loop};
   if (stream) {
     sound.music = Mix_LoadMUS(host.c_str());
-  } else {
-    sound.chunk = Mix_LoadWAV(host.c_str());
+  } else if (SDL_RWops* file = SDL_RWFromFile(host.c_str(), "rb")) {
+    // Closed here rather than by the mixer, which leaves some undecodable
+    // files open when it is given the closing. A chunk keeps no link to it.
+    sound.chunk = Mix_LoadWAV_RW(file, 0);
+    SDL_RWclose(file);
   }
   if (!sound.music && !sound.chunk) {
     Warn(path + ": cannot be decoded (" + std::string(Mix_GetError()) + "); it stays silent");
@@ -755,6 +801,13 @@ int VirtualKeyFromSdl(int scancode, int keycode) {
     case SDL_SCANCODE_RSHIFT: return kKeyRightShift;
     case SDL_SCANCODE_LCTRL: return kKeyLeftControl;
     case SDL_SCANCODE_RCTRL: return kKeyRightControl;
+    case SDL_SCANCODE_LALT: return kKeyLeftAlt;
+    case SDL_SCANCODE_RALT: return kKeyRightAlt;
+    // Punctuation by its place on the keyboard, as the digits.
+    case SDL_SCANCODE_COMMA: return kKeyComma;
+    case SDL_SCANCODE_PERIOD: return kKeyFullStop;
+    case SDL_SCANCODE_SLASH: return kKeySlash;
+    case SDL_SCANCODE_APOSTROPHE: return kKeyQuote;
     default: break;
   }
   if (scancode >= SDL_SCANCODE_KP_1 && scancode <= SDL_SCANCODE_KP_9) return kKeyNumpad0 + 1 + scancode - SDL_SCANCODE_KP_1;

@@ -7,6 +7,7 @@
 #include "frame/game.h"
 #include "frame/modes.h"
 #include "frame/sound.h"
+#include "player/heroine.h"
 #include "player/weapon_tables.h"
 
 namespace {
@@ -68,7 +69,9 @@ bool Dying(const Game& game) { return game.energy < 0 && game.min_energy == 1; }
 
 }  // namespace
 
-bool IsPlayerController(const TGameObject& object) { return dynamic_cast<const TSpaceShipManagement*>(&object); }
+bool IsPlayerController(const TGameObject& object) {
+  return dynamic_cast<const TSpaceShipManagement*>(&object) || dynamic_cast<const TKestraManagement*>(&object);
+}
 
 // ------------------------------------------------------------- controller
 

@@ -5,6 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential g++ clang cmake ninja-build pkg-config
+  libclang-rt-14-dev llvm
   libsdl2-dev libsdl2-mixer-dev libpng-dev zlib1g-dev
   libogg-dev libvorbis-dev
   libgtest-dev libgmock-dev libbenchmark-dev

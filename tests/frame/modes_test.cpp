@@ -80,7 +80,7 @@ TEST(Modes, EachSetUpFlushesPlaysSetsTextAndCreates) {
       {kModeEnding, true, 11, 8, {"TLightON", "TEndingScreen*56"}},
       {kModeGoToFly, true, 13, 1, transformation},
       {kModeBonus, false, 0, 6, {"TLightON", "TBonus"}},
-      {kModeWalk, true, 22, 2, title},  // no walk set-up yet: the title's
+      {kModeWalk, true, 18, 1, {"TLightON", "TKestraManagement", "TKestra", "TSpaceShipShield", "TBackGroundWalk*208"}},
       {42, true, 22, 2, title},
   };
   for (const auto& c : cases) {

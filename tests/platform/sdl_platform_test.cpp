@@ -57,6 +57,9 @@ TEST(SdlPlatform, VirtualKeysFollowWindowsCodes) {
       {SDL_SCANCODE_DELETE, 0, 46},      {SDL_SCANCODE_HOME, 0, 36},
       {SDL_SCANCODE_LSHIFT, 0, 160},     {SDL_SCANCODE_RSHIFT, 0, 161},
       {SDL_SCANCODE_LCTRL, 0, 162},      {SDL_SCANCODE_RCTRL, 0, 163},
+      {SDL_SCANCODE_LALT, 0, 164},       {SDL_SCANCODE_RALT, 0, 165},
+      {SDL_SCANCODE_COMMA, ',', 188},    {SDL_SCANCODE_PERIOD, '.', 190},
+      {SDL_SCANCODE_SLASH, '/', 191},    {SDL_SCANCODE_APOSTROPHE, '\'', 222},
       {SDL_SCANCODE_CAPSLOCK, 0, 0},
   };
   for (const Case& c : cases) {
@@ -115,6 +118,43 @@ TEST(SdlPlatform, KeyHitsHeldKeysAndFlush) {
   EXPECT_EQ(p->MouseX(), 12);
   EXPECT_EQ(p->MouseY(), 34);
   EXPECT_TRUE(p->CloseRequested());
+}
+
+TEST(SdlPlatform, EitherAltKeyAlsoHoldsTheGenericAlt) {
+  auto p = MakePlatform();
+  PushKey(true, SDL_SCANCODE_RALT, 0);
+  p->Delay(0);
+  EXPECT_TRUE(p->KeyDown(18));
+  EXPECT_EQ(p->KeyHit(kKeyRightAlt), 1);
+  EXPECT_FALSE(p->KeyDown(kKeyLeftAlt));
+  PushKey(false, SDL_SCANCODE_RALT, 0);
+  p->Delay(0);
+  EXPECT_FALSE(p->KeyDown(18));
+}
+
+TEST(SdlPlatform, FullScreenToggleKeepsTheWindowAndDrawsOnTheWholeOutput) {
+  auto p = MakePlatform();
+  int width = -1, height = -1;
+  EXPECT_FALSE(p->ToggleFullScreen());  // nothing open yet
+  p->OutputSize(width, height);
+  EXPECT_EQ(width, 0);
+  EXPECT_EQ(height, 0);
+  if (!HaveDisplay()) GTEST_SKIP() << "no display";
+
+  ASSERT_TRUE(p->Graphics(512, 448, 0, 60));
+  ASSERT_TRUE(p->ToggleFullScreen());
+  EXPECT_EQ(p->Window().mode, SdlPlatform::DisplayMode::kDesktopFullScreen);
+  SDL_DisplayMode desktop{};
+  ASSERT_EQ(SDL_GetDesktopDisplayMode(0, &desktop), 0);
+  p->OutputSize(width, height);
+  EXPECT_EQ(width, desktop.w);
+  EXPECT_EQ(height, desktop.h);
+
+  ASSERT_TRUE(p->ToggleFullScreen());
+  EXPECT_EQ(p->Window().mode, SdlPlatform::DisplayMode::kWindow);
+  p->OutputSize(width, height);
+  EXPECT_EQ(width, 512);
+  EXPECT_EQ(height, 448);
 }
 
 TEST(SdlPlatform, WindowTitleAndFallbacks) {

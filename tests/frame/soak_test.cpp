@@ -1,0 +1,194 @@
+// A long headless run of the default data under random key input, from a
+// generator of the test's own: title, corridors, inventory, reward room,
+// planet choice, transformation and game over, over and over. The heap must
+// come back to what it was after the first corridor.
+//   VORKANTH_SOAK_FRAMES=100000 build/tests/vorkanth_tests --gtest_filter='Soak.*'
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "frame/game.h"
+#include "frame/main_loop.h"
+#include "frame/screen_texts.h"
+#include "frame/startup.h"
+#include "heap_in_use.h"
+#include "platform/headless_platform.h"
+
+namespace {
+
+// Enough for the whole road at least once: the opening corridor cleared
+// (about 8,000 frames), the game lost by 11,000, the opening one again.
+#ifdef VORKANTH_HEAP_FROM_SANITIZER
+constexpr int kDefaultFrames = 20000;
+#else
+constexpr int kDefaultFrames = 30000;
+#endif
+constexpr int kWholeRoad = 12000;  // every screen seen by then
+
+// A game ends at the latest this long after it began.
+constexpr int kLongestGame = 10000;
+
+// Heap allowed to stay behind between two departures from the opening
+// corridor, and at the end wherever the run stands (a corridor's objects and
+// what the platform keeps of a frame).
+constexpr int64_t kSameScreenMargin = 16 * 1024;
+constexpr int64_t kAnyScreenMargin = 64 * 1024;
+
+int SoakFrames() {
+  const char* frames = std::getenv("VORKANTH_SOAK_FRAMES");
+  return frames && std::atoi(frames) > 0 ? std::atoi(frames) : kDefaultFrames;
+}
+
+// The headless platform keeps every channel it ever handed out, so that a
+// test can ask about any of them; in a long run that record is what grows.
+// Here sounds go to a fixed set of slots, as the real mixer's, so what the
+// heap shows is the game's own.
+class SoakPlatform : public platform::HeadlessPlatform {
+ public:
+  platform::Channel AllocChannel() override { return Next(); }
+  platform::Channel PlaySound(int) override { return Next(); }
+  void StopChannel(platform::Channel) override {}
+  void PauseChannel(platform::Channel) override {}
+  void ResumeChannel(platform::Channel) override {}
+  void SetChannelVolume(platform::Channel, float) override {}
+
+ private:
+  platform::Channel Next() {
+    slot_ = (slot_ + 1) % 17;
+    return {slot_, ++generation_};
+  }
+  int32_t slot_ = 0;
+  uint32_t generation_ = 0;
+};
+
+// Random keys, as a player who knows which keys each screen takes; never
+// Esc, and no Enter on the ending screen, where either ends the program.
+class RandomPlayer {
+ public:
+  explicit RandomPlayer(platform::HeadlessPlatform& machine) : machine_(machine) {}
+
+  void Step(Byte screen) {
+    using namespace platform;
+    switch (screen) {
+      case kTextFlight:
+        if (Chance(20)) {
+          Hold(kKeyLeft, Chance(3));
+          Hold(kKeyRight, Chance(3));
+          Hold(kKeyUp, Chance(4));
+          Hold(kKeyDown, Chance(4));
+        }
+        if (Chance(30)) Hold(kKeyLeftShift, !Chance(5));
+        if (Chance(40)) Hold(kKeyLeftControl, Chance(4));
+        if (Chance(700)) {
+          ReleaseAll();
+          Tap(kKeyTab);
+          inventory_frames_ = 0;
+        }
+        break;
+      case kTextInventory:
+        if (Chance(15)) Tap(AnArrow());
+        if (++inventory_frames_ > 60 && Chance(60)) Tap(kKeyTab);
+        break;
+      case kTextEnding:
+        ReleaseAll();
+        break;
+      default:
+        ReleaseAll();
+        if (Chance(40)) Tap(AnArrow());
+        if (Chance(50)) Tap(kKeyEnter);
+        break;
+    }
+  }
+
+ private:
+  bool Chance(int one_in) { return std::uniform_int_distribution<int>(1, one_in)(random_) == 1; }
+  int AnArrow() {
+    constexpr std::array kArrows{platform::kKeyLeft, platform::kKeyRight, platform::kKeyUp, platform::kKeyDown};
+    return kArrows[std::uniform_int_distribution<size_t>(0, kArrows.size() - 1)(random_)];
+  }
+  void Hold(int key, bool down) {
+    if (held_[static_cast<size_t>(key)] == down) return;
+    held_[static_cast<size_t>(key)] = down;
+    if (down) {
+      machine_.PressKeyNow(key);
+    } else {
+      machine_.ReleaseKeyNow(key);
+    }
+  }
+  void Tap(int key) {
+    Hold(key, false);
+    machine_.PressKeyNow(key);
+    machine_.ReleaseKeyNow(key);
+  }
+  void ReleaseAll() {
+    for (int key = 0; key < platform::kKeyCount; ++key) Hold(key, false);
+  }
+
+  platform::HeadlessPlatform& machine_;
+  std::mt19937 random_{20240611u};
+  std::array<bool, platform::kKeyCount> held_{};
+  int inventory_frames_ = 0;
+};
+
+TEST(Soak, RandomPlayOfTheDefaultDataKeepsItsHeap) {
+  SoakPlatform machine;
+  Game game(machine);
+  machine.SetDataFolder(VORKANTH_DATA_DIR);
+  machine.SetDecodeImages(false);
+  StartUp(game);
+  RandomPlayer player(machine);
+  // The map's buffer keeps the size of the longest map loaded so far, a
+  // bound the data sets, not the length of the run: it is left out.
+  const auto heap = [&] {
+    return HeapInUse() - static_cast<int64_t>(game.MapArea.capacity() * sizeof(Int));
+  };
+
+  const int frames = SoakFrames();
+  std::array<int, 256> frames_on{};  // frames spent on each screen
+  // The heap each time the opening corridor has just been left.
+  std::vector<int64_t> after_opening;
+  Byte screen = game.text;
+  int game_frames = 0;
+  for (int frame = 1; frame <= frames; ++frame) {
+    player.Step(game.text);
+    if (game.text == kTextTitle) game_frames = 0;
+    ++game_frames;
+    if (game.text == kTextFlight && game.MapDirectory == "map\\planet_start") {
+      // The opening corridor is flown with grace, every fall of the energy
+      // caught, so every game goes on to the reward room and what follows.
+      game.min_energy = 0;
+    } else if (game.text == kTextFlight && game.MapDirectory != "map\\gotofly" && game_frames > kLongestGame) {
+      // A fatal fall, so the game ends in a game over at the latest here.
+      game.min_energy = 1;
+      game.energy = -1;
+    }
+    ASSERT_TRUE(RunFrame(game)) << "the program ended at frame " << frame;
+    ++frames_on[game.text];
+    if (game.text == screen) continue;
+    if (screen == kTextFlight && game.text != kTextInventory && game.MapDirectory == "map\\planet_start") {
+      after_opening.push_back(heap());
+    }
+    screen = game.text;
+  }
+  const int64_t end = heap();
+
+  ASSERT_FALSE(after_opening.empty()) << "the opening corridor was never left";
+  std::printf("heap less the map: %lld after the first corridor, %lld at the end of %d frames; "
+              "the opening corridor left %zu times, the last with %lld\n",
+              static_cast<long long>(after_opening.front()), static_cast<long long>(end), frames,
+              after_opening.size(), static_cast<long long>(after_opening.back()));
+  EXPECT_LE(after_opening.back() - after_opening.front(), kSameScreenMargin);
+  EXPECT_LE(end - after_opening.front(), kAnyScreenMargin);
+  if (frames >= kWholeRoad) {
+    for (Byte s : {kTextTitle, kTextFlight, kTextInventory, kTextBonus, kTextChoicePlanet, kTextGameOver}) {
+      EXPECT_GT(frames_on[s], 0) << "screen " << int{s} << " never seen";
+    }
+  }
+}
+
+}  // namespace
