@@ -1,7 +1,7 @@
-// An Ogg file through the SDL platform's sound loader (SDL2_mixer), as an
+// A sound file through the SDL platform's sound loader (SDL2_mixer), as an
 // effect (decoded whole when loaded) and as a music track (opened when
-// loaded, decoded while it plays). The dummy audio driver opens the mixer
-// without a sound card.
+// loaded, decoded while it plays); only what starts as Ogg Vorbis reaches the
+// mixer. The dummy audio driver opens the mixer without a sound card.
 #include <cstdint>
 #include <cstdlib>
 #include <memory>

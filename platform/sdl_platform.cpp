@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 namespace platform {
@@ -37,6 +38,18 @@ constexpr int kGenericControl = 17;
 constexpr int kGenericAlt = 18;
 
 uint8_t Clamp255(int v) { return static_cast<uint8_t>(std::clamp(v, 0, 255)); }
+
+// The game's sounds are Ogg Vorbis, and nothing else goes to the mixer: it
+// would try every decoder it has on any file, and a 44-byte MIDI file named
+// .ogg renders hours of silence into memory. The first page of a Vorbis
+// stream holds its identification header alone: "OggS", one segment, then
+// "\x01vorbis". Leaves the file at its start.
+bool StartsAsOggVorbis(SDL_RWops* file) {
+  char head[35] = {};
+  const bool read = SDL_RWread(file, head, sizeof head, 1) == 1;
+  SDL_RWseek(file, 0, RW_SEEK_SET);
+  return read && std::memcmp(head, "OggS", 4) == 0 && head[26] == 1 && std::memcmp(head + 28, "\x01vorbis", 7) == 0;
+}
 
 class SdlPlatformImpl final : public SdlPlatform {
  public:
@@ -668,9 +681,16 @@ int SdlPlatformImpl::LoadSound(const std::string& path, bool loop, bool stream) 
   }
   const std::string host = HostPath(path);
   Sound sound{nullptr, nullptr, loop};
-  if (stream) {
-    sound.music = Mix_LoadMUS(host.c_str());
-  } else if (SDL_RWops* file = SDL_RWFromFile(host.c_str(), "rb")) {
+  SDL_RWops* file = SDL_RWFromFile(host.c_str(), "rb");
+  if (file && !StartsAsOggVorbis(file)) {
+    SDL_RWclose(file);
+    Warn(path + ": not an Ogg Vorbis file; it stays silent");
+    return kNoSound;
+  }
+  if (file && stream) {
+    // A track reads its file while it plays: the mixer closes it.
+    sound.music = Mix_LoadMUSType_RW(file, MUS_OGG, 1);
+  } else if (file) {
     // Closed here rather than by the mixer, which leaves some undecodable
     // files open when it is given the closing. A chunk keeps no link to it.
     sound.chunk = Mix_LoadWAV_RW(file, 0);

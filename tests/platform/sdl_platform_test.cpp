@@ -260,28 +260,14 @@ TEST(SdlPlatform, FlipKeepsTheGameRate) {
   }
 }
 
-void WriteWav(const fs::path& path) {
-  const uint32_t rate = 22050, samples = rate / 4;
-  std::vector<int16_t> data(samples);
-  for (uint32_t i = 0; i < samples; ++i) data[i] = (i / 50) % 2 ? 4000 : -4000;
-  auto u32 = [](std::ofstream& out, uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-  auto u16 = [](std::ofstream& out, uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-  std::ofstream out(path, std::ios::binary);
-  out.write("RIFF", 4), u32(out, 36 + samples * 2), out.write("WAVEfmt ", 8);
-  u32(out, 16), u16(out, 1), u16(out, 1), u32(out, rate), u32(out, rate * 2), u16(out, 2), u16(out, 16);
-  out.write("data", 4), u32(out, samples * 2);
-  out.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(samples * 2));
-}
-
 TEST(SdlPlatform, StaleChannelLeavesTheNewerSoundAlone) {
-  const fs::path wav = TempFile("tone.wav");
-  WriteWav(wav);
+  // The game's sounds are Ogg Vorbis: take a track of the default data.
+  const fs::path track = fs::path(VORKANTH_DATA_DIR) / "sound_vkn" / "music" / "1.ogg";
   auto p = MakePlatform();
-  const int first = p->LoadSound(wav.string(), true, false);
+  const int first = p->LoadSound(track.string(), true, false);
   if (!p->AudioOpen()) GTEST_SKIP() << "no audio device";
-  const int second = p->LoadSound(wav.string(), true, false);
-  const int music = p->LoadSound(wav.string(), true, true);
-  fs::remove(wav);
+  const int second = p->LoadSound(track.string(), true, false);
+  const int music = p->LoadSound(track.string(), true, true);
   ASSERT_NE(first, kNoSound);
   ASSERT_NE(music, kNoSound);
   testing::internal::CaptureStderr();
