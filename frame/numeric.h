@@ -19,6 +19,14 @@ inline Int Trunc(double value) {
   return static_cast<Int>(value);
 }
 
+// A sum or product taken wide, held to the Int range: chips, energy and
+// capacities saturate instead of overflowing.
+inline Int ClampToInt(int64_t value) {
+  if (value > INT32_MAX) return INT32_MAX;
+  if (value < INT32_MIN) return INT32_MIN;
+  return static_cast<Int>(value);
+}
+
 // Real to Byte: truncate, then keep the low eight bits.
 inline Byte ToByte(double value) { return static_cast<Byte>(static_cast<uint32_t>(Trunc(value))); }
 

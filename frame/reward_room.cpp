@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 #include <string>
 
 #include "frame/fades.h"
@@ -27,11 +26,6 @@ constexpr Int kEffectUpgrade = 25;  // everything from 602 on
 constexpr Int kFirstUpgrade = 602;
 
 // Sums of capacities stay within the Int range however often they grow.
-Int ClampToInt(int64_t value) {
-  return static_cast<Int>(std::clamp<int64_t>(value, std::numeric_limits<Int>::min(),
-                                              std::numeric_limits<Int>::max()));
-}
-
 // One row per item that changes a Byte of the game state by one step; the
 // Byte wraps at 256 as the game's own does.
 struct ByteItem {

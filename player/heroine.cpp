@@ -36,12 +36,6 @@ constexpr int64_t kChipsHeld = int64_t{1} << 40;
 
 bool Dying(const Game& game) { return game.energy < 0 && game.min_energy == 1; }
 
-Int ClampChips(int64_t chips) {
-  if (chips > std::numeric_limits<Int>::max()) return std::numeric_limits<Int>::max();
-  if (chips < std::numeric_limits<Int>::min()) return std::numeric_limits<Int>::min();
-  return static_cast<Int>(chips);
-}
-
 struct SpecialWeapon {
   Byte weapon;
   const char* name;
@@ -175,7 +169,7 @@ void TKestraManagement::FireSpecial(Game& game) {
       // A weapon not in the game fires nothing, and so takes nothing.
       if (!game.classes.Has(w.name)) continue;
       game.classes.Create(game, w.name, CreateArgs{});
-      game.chip = ClampChips(int64_t{game.chip} - game.use_chip);
+      game.chip = ClampToInt(int64_t{game.chip} - game.use_chip);
       dmg += static_cast<Float>(w.slots);
     }
   }

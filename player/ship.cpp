@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <limits>
 
 #include "frame/game.h"
 #include "frame/modes.h"
@@ -23,13 +22,6 @@ using platform::kKeyUp;
 constexpr Float kShipStep = 2.333f;
 constexpr Int kEffectContact = 29;
 constexpr Int kMaxDoubledChips = 999999999;
-
-// Chips never overflow: sums are taken wide and held to the Int range.
-Int ClampChips(int64_t chips) {
-  if (chips > std::numeric_limits<Int>::max()) return std::numeric_limits<Int>::max();
-  if (chips < std::numeric_limits<Int>::min()) return std::numeric_limits<Int>::min();
-  return static_cast<Int>(chips);
-}
 
 struct SpecialWeapon {
   Byte weapon;
@@ -103,7 +95,7 @@ void TSpaceShipManagement::FireSpecial(Game& game) {
       // A weapon not in the game fires nothing, and so takes nothing.
       if (!game.classes.Has(w.name)) continue;
       game.classes.Create(game, w.name, CreateArgs{});
-      if (w.pays) game.chip = ClampChips(int64_t{game.chip} - game.use_chip);
+      if (w.pays) game.chip = ClampToInt(int64_t{game.chip} - game.use_chip);
       dmg += static_cast<Float>(w.slots);
     }
   }
@@ -264,9 +256,9 @@ void TSpaceShip::CollectPickups(Game& game) {
     for (const Pickup& pickup : kPickups) {
       if (b->Image != pickup.image) continue;
       if (pickup.chips < 0) {
-        game.chip = ClampChips(int64_t{game.chip} * 2);
+        game.chip = ClampToInt(int64_t{game.chip} * 2);
       } else {
-        game.chip = ClampChips(int64_t{game.chip} + pickup.chips);
+        game.chip = ClampToInt(int64_t{game.chip} + pickup.chips);
       }
       Life += pickup.healing;
       b->Image = kPickupCollected;

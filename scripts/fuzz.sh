@@ -36,9 +36,9 @@ run() {  # run TARGET: one bounded run, its exit code kept beside its log
   # The sound loader warns on standard error at every undecodable input;
   # libFuzzer's own report still reaches the log.
   [ "$t" = sound_fuzz ] && quiet=3
-  SDL_AUDIODRIVER=dummy LSAN_OPTIONS="suppressions=$PWD/fuzz/system_leaks.supp:print_suppressions=0" "$build/fuzz/$t" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 \
-    -print_final_stats=1 -close_fd_mask=$quiet -artifact_prefix="$work/artifacts/$t-" \
-    "$work/corpus/$t" >"$work/logs/$t.log" 2>&1 || rc=$?
+  SDL_AUDIODRIVER=dummy LSAN_OPTIONS="suppressions=$PWD/fuzz/system_leaks.supp:print_suppressions=0" \
+    "$build/fuzz/$t" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 -print_final_stats=1 \
+    -close_fd_mask=$quiet -artifact_prefix="$work/artifacts/$t-" "$work/corpus/$t" >"$work/logs/$t.log" 2>&1 || rc=$?
   echo "$rc" >"$work/logs/$t.rc"
 }
 

@@ -44,8 +44,9 @@ struct Mixer {
   }
 };
 
-std::string DefaultEffect() {
-  std::ifstream in(std::filesystem::path(VORKANTH_DATA_DIR) / "sound_vkn/1.ogg", std::ios::binary);
+std::string DefaultEffect(int k = 1) {
+  std::ifstream in(std::filesystem::path(VORKANTH_DATA_DIR) / ("sound_vkn/" + std::to_string(k) + ".ogg"),
+                   std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
@@ -86,21 +87,28 @@ TEST(SoundFiles, OnlyOggVorbisReachesTheMixer) {
 }
 
 // Files found by fuzzing, and an Ogg Vorbis file cut after its first page:
-// the mixer must give them up without keeping anything of them.
-TEST(SoundFiles, UndecodableSoundsLeaveNothingBehind) {
+// the mixer gives them up and keeps no file of them. The last one, a sound
+// followed by the first page of another, is one on which the system's
+// libvorbisfile (1.3.7) itself keeps 8 bytes, which the bound allows.
+TEST(SoundFiles, UndecodableSoundsKeepNoFileOpen) {
   Mixer mixer;
   if (!mixer.Open()) GTEST_SKIP() << "no audio, even the dummy driver";
-  mixer.data.WriteText("sound_vkn/1.ogg", std::string("YOTI\x87[\x04", 7));
-  mixer.data.WriteText("sound_vkn/2.ogg", std::string("idiosndi\x9a\0\0", 11));
-  mixer.data.WriteText("sound_vkn/3.ogg", DefaultEffect().substr(0, 58));
-  for (int i = 0; i < 6; ++i) mixer.machine->LoadSound("sound_vkn/" + std::to_string(1 + i % 3) + ".ogg", false, i < 3);
+  const std::string files[] = {
+      std::string("YOTI\x87[\x04", 7),
+      std::string("idiosndi\x9a\0\0", 11),
+      DefaultEffect().substr(0, 58),
+      DefaultEffect(1) + DefaultEffect(2).substr(0, 58),
+  };
+  constexpr int kFiles = std::size(files);
+  for (int f = 0; f < kFiles; ++f) mixer.data.WriteText("sound_vkn/" + std::to_string(f) + ".ogg", files[f]);
+  const auto load = [&](int i) {
+    return mixer.machine->LoadSound("sound_vkn/" + std::to_string(i % kFiles) + ".ogg", false, i / kFiles % 2 == 0);
+  };
+  for (int i = 0; i < 2 * kFiles; ++i) load(i);  // effects and tracks
   const int64_t before = HeapInUse();
-  constexpr int kLoads = 300;
-  for (int i = 0; i < kLoads; ++i) {
-    const std::string file = "sound_vkn/" + std::to_string(1 + i % 3) + ".ogg";
-    EXPECT_EQ(mixer.machine->LoadSound(file, false, i % 2 == 0), platform::kNoSound);  // tracks and effects
-  }
-  // Well under a file handle's worth per load.
+  constexpr int kLoads = 400;
+  for (int i = 0; i < kLoads; ++i) EXPECT_EQ(load(i), platform::kNoSound) << i % kFiles;
+  // Far under a file handle's worth (some 4 KiB) per load.
   EXPECT_LT(HeapInUse() - before, kLoads * 16);
 }
 
