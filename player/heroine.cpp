@@ -6,6 +6,7 @@
 
 #include "frame/game.h"
 #include "frame/walk_map.h"
+#include "player/special_fire.h"
 #include "player/weapon_tables.h"
 
 namespace {
@@ -35,28 +36,6 @@ constexpr Int kPickupCollected = 609;
 constexpr int64_t kChipsHeld = int64_t{1} << 40;
 
 bool Dying(const Game& game) { return game.energy < 0 && game.min_energy == 1; }
-
-struct SpecialWeapon {
-  Byte weapon;
-  const char* name;
-  Byte TKestraManagement::*limit;
-  Byte slots;
-};
-
-// On foot every weapon pays as it fires, the held ones too.
-constexpr SpecialWeapon kSpecialWeapons[] = {
-    {2, "TWeapon2", &TKestraManagement::weapon2_shots_max, 1},
-    {3, "TWeapon3", &TKestraManagement::weapon3_shots_max, 1},
-    {4, "TWeapon4", &TKestraManagement::weapon4_shots_max, 1},
-    {5, "TWeapon5", &TKestraManagement::weapon5_shots_max, 1},
-    {6, "TWeapon6", &TKestraManagement::weapon6_shots_max, 1},
-    {7, "TWeapon7", &TKestraManagement::weapon7_shots_max, 2},
-    {8, "TWeapon8", &TKestraManagement::weapon8_shots_max, 1},
-    {9, "TWeapon9", &TKestraManagement::weapon9_shots_max, 1},
-    {10, "TWeapon10", &TKestraManagement::weapon10_shots_max, 2},
-    {11, "TWeapon11", &TKestraManagement::weapon11_shots_max, 1},
-    {12, "TWeapon12", &TKestraManagement::weapon12_shots_max, 2},
-};
 
 // A room change by the edge she crossed: where the new room is built, and
 // which way the room index moves.
@@ -163,16 +142,8 @@ void TKestraManagement::MoveBetweenRooms() {
 void TKestraManagement::FireSpecial(Game& game) {
   // A fresh press for every firing: holding the key fires nothing more.
   if (game.platform.KeyHit(kKeyLeftControl) != 1 || game.energy < 0) return;
-  if (game.shot > 0) {
-    for (const SpecialWeapon& w : kSpecialWeapons) {
-      if (game.weapon != w.weapon || !(dmg < static_cast<Float>(this->*w.limit))) continue;
-      // A weapon not in the game fires nothing, and so takes nothing.
-      if (!game.classes.Has(w.name)) continue;
-      game.classes.Create(game, w.name, CreateArgs{});
-      game.chip = ClampToInt(int64_t{game.chip} - game.use_chip);
-      dmg += static_cast<Float>(w.slots);
-    }
-  }
+  // On foot every weapon pays as it fires, the held ones too.
+  FireSpecialWeapon(game, *this, true);
   if (game.weapon == kWeaponBomb && game.EE > 0 && game.classes.Has("TWeapon13")) {
     game.classes.Create(game, "TWeapon13", CreateArgs{});
     game.EE = static_cast<Byte>(game.EE - 1);

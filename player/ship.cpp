@@ -7,6 +7,7 @@
 #include "frame/modes.h"
 #include "frame/sound.h"
 #include "player/heroine.h"
+#include "player/special_fire.h"
 #include "player/weapon_tables.h"
 
 namespace {
@@ -22,28 +23,6 @@ using platform::kKeyUp;
 constexpr Float kShipStep = 2.333f;
 constexpr Int kEffectContact = 29;
 constexpr Int kMaxDoubledChips = 999999999;
-
-struct SpecialWeapon {
-  Byte weapon;
-  const char* name;
-  Byte TSpaceShipManagement::*limit;
-  Byte slots;
-  bool pays;  // held weapons pay as they last instead
-};
-
-constexpr SpecialWeapon kSpecialWeapons[] = {
-    {2, "TWeapon2", &TSpaceShipManagement::weapon2_shots_max, 1, true},
-    {3, "TWeapon3", &TSpaceShipManagement::weapon3_shots_max, 1, true},
-    {4, "TWeapon4", &TSpaceShipManagement::weapon4_shots_max, 1, false},
-    {5, "TWeapon5", &TSpaceShipManagement::weapon5_shots_max, 1, true},
-    {6, "TWeapon6", &TSpaceShipManagement::weapon6_shots_max, 1, false},
-    {7, "TWeapon7", &TSpaceShipManagement::weapon7_shots_max, 2, false},
-    {8, "TWeapon8", &TSpaceShipManagement::weapon8_shots_max, 1, true},
-    {9, "TWeapon9", &TSpaceShipManagement::weapon9_shots_max, 1, true},
-    {10, "TWeapon10", &TSpaceShipManagement::weapon10_shots_max, 2, true},
-    {11, "TWeapon11", &TSpaceShipManagement::weapon11_shots_max, 1, true},
-    {12, "TWeapon12", &TSpaceShipManagement::weapon12_shots_max, 2, true},
-};
 
 struct Pickup {
   Int image;
@@ -89,16 +68,7 @@ void TSpaceShipManagement::UpdateState(Game& game) {
 }
 
 void TSpaceShipManagement::FireSpecial(Game& game) {
-  if (game.shot > 0) {
-    for (const SpecialWeapon& w : kSpecialWeapons) {
-      if (game.weapon != w.weapon || !(dmg < static_cast<Float>(this->*w.limit))) continue;
-      // A weapon not in the game fires nothing, and so takes nothing.
-      if (!game.classes.Has(w.name)) continue;
-      game.classes.Create(game, w.name, CreateArgs{});
-      if (w.pays) game.chip = ClampToInt(int64_t{game.chip} - game.use_chip);
-      dmg += static_cast<Float>(w.slots);
-    }
-  }
+  FireSpecialWeapon(game, *this, false);
   // Asked whenever Ctrl is held, so a press counts once, whatever the weapon.
   if (game.platform.KeyHit(kKeyLeftControl) != 0 && game.weapon == kWeaponBomb && game.EE > 0 &&
       game.classes.Has("TWeapon13")) {

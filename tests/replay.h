@@ -12,11 +12,10 @@
 #include "frame/game.h"
 #include "platform/headless_platform.h"
 
-// Schedules the key events of a replay file: lines "frame press|release|tap
-// key"; '#' starts a comment. Returns false when the file cannot be read.
-inline bool LoadReplay(const std::string& path, platform::HeadlessPlatform& machine) {
-  std::ifstream in(path);
-  if (!in) return false;
+// Schedules the key events of a replay: lines "frame press|release|tap key",
+// where a tap may repeat: "frame tap key every n until last"; '#' starts a
+// comment. Frames count flips.
+inline void ScheduleReplay(std::istream& in, platform::HeadlessPlatform& machine) {
   std::string line;
   while (std::getline(in, line)) {
     if (line.empty() || line[0] == '#') continue;
@@ -27,8 +26,21 @@ inline bool LoadReplay(const std::string& path, platform::HeadlessPlatform& mach
     if (!(words >> frame >> action >> key)) continue;
     if (action == "press") machine.PressKey(key, frame);
     if (action == "release") machine.ReleaseKey(key, frame);
-    if (action == "tap") machine.TapKey(key, frame);
+    if (action != "tap") continue;
+    int64_t step = 2, last = frame;  // a single tap
+    std::string every, until;
+    if (words >> every && !(every == "every" && words >> step >> until >> last && until == "until" && step >= 2)) {
+      continue;  // a garbled repeat schedules nothing
+    }
+    for (int64_t f = frame; f <= last; f += step) machine.TapKey(key, f);
   }
+}
+
+// The same from a file; false when it cannot be read.
+inline bool LoadReplay(const std::string& path, platform::HeadlessPlatform& machine) {
+  std::ifstream in(path);
+  if (!in) return false;
+  ScheduleReplay(in, machine);
   return true;
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "frame/main_loop.h"
+#include "frame/screen_texts.h"
 #include "frame/startup.h"
 #include "replay.h"
 #include "test_world.h"
@@ -11,10 +12,10 @@ namespace {
 
 const char* const kData = VORKANTH_DATA_DIR;
 const char* const kReplay = VORKANTH_TEST_DATA "/opening_corridor.replay";
-constexpr int kFrames = 5600;
+constexpr int kMaxFrames = 6000;
 
-// Plays the recorded opening corridor on the default data and hashes the
-// state every 60th frame.
+// Plays the recorded opening corridor on the default data, from the title to
+// the reward room, and hashes the state every 60th frame.
 std::vector<uint64_t> PlayOpeningCorridor(Byte* last_text) {
   World w;
   w.platform.SetDataFolder(kData);
@@ -22,7 +23,7 @@ std::vector<uint64_t> PlayOpeningCorridor(Byte* last_text) {
   EXPECT_TRUE(LoadReplay(kReplay, w.platform));
   StartUp(w.game);
   std::vector<uint64_t> hashes;
-  for (int frame = 1; frame <= kFrames && RunFrame(w.game); ++frame) {
+  for (int frame = 1; frame <= kMaxFrames && w.game.text != kTextBonus && RunFrame(w.game); ++frame) {
     if (frame % 60 == 0) hashes.push_back(StateHash(w.game));
   }
   *last_text = w.game.text;
@@ -33,9 +34,10 @@ TEST(Replay, TheOpeningCorridorPlaysTheSameEveryTime) {
   Byte first_text = 0, second_text = 0;
   const auto first = PlayOpeningCorridor(&first_text);
   const auto second = PlayOpeningCorridor(&second_text);
-  ASSERT_EQ(first.size(), static_cast<size_t>(kFrames / 60));
+  EXPECT_EQ(first_text, kTextBonus);  // the mollusk beaten, the ship flown out
+  EXPECT_EQ(second_text, kTextBonus);
+  EXPECT_GT(first.size(), 30u);
   EXPECT_EQ(first, second);
-  EXPECT_EQ(first_text, second_text);
 }
 
 }  // namespace

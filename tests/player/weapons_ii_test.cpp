@@ -15,13 +15,12 @@
 #include "player/weapons_grenade.h"
 #include "player/weapons_laser.h"
 #include "player/weapons_missiles.h"
-#include "sprite_world.h"
+#include "shot_range.h"
 
 namespace {
 
 using platform::kKeyLeftControl;
 
-constexpr Int kTargetImage = 200;  // 16 x 16
 constexpr Int kTallImage = 201;
 
 // The sizes of the shots' sprites that the cases below depend on.
@@ -35,15 +34,10 @@ const std::map<Int, std::pair<int, int>> kSizes = {
 // A corridor with the controller at the ship's start position and the flight
 // texts recounting `shot` every frame; no arrow key is ever held, so the
 // ship stands at (112, 144) and napr stays 3.
-struct Range : SpriteWorld {
+struct Range : ShotRange {
   TSpaceShipManagement* controller = nullptr;
-  int frame = 0;
 
-  explicit Range(bool with_controller = true) : SpriteWorld(kSizes) {
-    game.text = kTextFlight;
-    game.X_Player = 112;
-    game.Y_Player = 144;
-    game.napr = 3;
+  explicit Range(bool with_controller = true) : ShotRange(kSizes) {
     game.max_chip = 1000000;
     if (with_controller) {
       TSpaceShipManagement::Create(game, 112, 144);
@@ -66,33 +60,6 @@ struct Range : SpriteWorld {
     Hold();
     Run();
     Release();
-  }
-
-  // One update pass without the loop's sort and release, so that objects
-  // that have left the list can still be looked at.
-  void Tick() {
-    ++frame;
-    for (TGameObject* object : game.GameObjectList) {
-      object->UpdateState(game);
-      object->Collide(game);
-    }
-  }
-
-  void Run(int frames = 1) {
-    for (int i = 0; i < frames; ++i) {
-      ++frame;
-      RunFrame(game);
-    }
-  }
-
-  TProbe* Target(double x, double y, Int order, Float life, Int time = 0, Int image = kTargetImage) {
-    TProbe* target = TProbe::Create(game, "target", order);
-    target->X = x;
-    target->Y = y;
-    target->Life = life;
-    target->Time = time;
-    target->Image = image;
-    return target;
   }
 
   template <class T>

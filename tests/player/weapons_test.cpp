@@ -12,25 +12,17 @@
 #include "player/ship.h"
 #include "player/weapons_facing.h"
 #include "player/weapons_orb.h"
-#include "sprite_world.h"
+#include "shot_range.h"
 
 namespace {
 
 using platform::kKeyLeftControl;
 
-constexpr Int kTargetImage = 200;  // 16 x 16
 constexpr Int kCoverImage = 201;   // covers the whole play area and its margins
 
 // The ship's start position, with no arrow key held in the last frame.
-struct Arena : SpriteWorld {
-  int frame = 0;
-
-  explicit Arena(std::map<Int, std::pair<int, int>> sizes = {}) : SpriteWorld(WithCover(sizes)) {
-    game.text = kTextFlight;  // the flight texts recount `shot` every frame
-    game.X_Player = 112;
-    game.Y_Player = 144;
-    game.napr = 3;
-  }
+struct Arena : ShotRange {
+  explicit Arena(std::map<Int, std::pair<int, int>> sizes = {}) : ShotRange(WithCover(sizes)) {}
   static std::map<Int, std::pair<int, int>> WithCover(std::map<Int, std::pair<int, int>> sizes) {
     sizes[kCoverImage] = {400, 400};
     return sizes;
@@ -54,32 +46,8 @@ struct Arena : SpriteWorld {
   }
   TGameObject* FireOne(const std::string& name, int weapon, int power) { return Fire(name, weapon, power).at(0); }
 
-  TProbe* Target(double x, double y, Int order, Float life, Int time, Int image = kTargetImage) {
-    TProbe* target = TProbe::Create(game, "target", order);
-    target->X = x;
-    target->Y = y;
-    target->Life = life;
-    target->Time = time;
-    target->Image = image;
-    return target;
-  }
   TProbe* Cover(Int order, Float life, Int time) { return Target(-80, -80, order, life, time, kCoverImage); }
 
-  // One pass of the main loop without the release of removed objects, so a
-  // shot that has left the list can still be looked at.
-  void Tick() {
-    ++frame;
-    for (TGameObject* object : game.GameObjectList) {
-      object->UpdateState(game);
-      object->Collide(game);
-    }
-  }
-  void Run(int frames = 1) {
-    for (int i = 0; i < frames; ++i) {
-      ++frame;
-      RunFrame(game);
-    }
-  }
   bool Alive(const TGameObject* object) { return game.GameObjectList.Contains(object); }
   size_t Shots() {
     size_t n = 0;
