@@ -43,7 +43,7 @@ void BM_OpeningCorridor(benchmark::State& state) {
   state.counters["steps_per_s"] =
       benchmark::Counter(static_cast<double>(steps.size()), benchmark::Counter::kIsRate);
 }
-// Title to the boss fight and beyond; a short run of it in CI.
-BENCHMARK(BM_OpeningCorridor)->Arg(2400)->Unit(benchmark::kMillisecond)->Iterations(3);
+// Title, meteors and the whole mollusk fight; a short run of it in CI.
+BENCHMARK(BM_OpeningCorridor)->Arg(3700)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

@@ -32,8 +32,6 @@ bool ReadPngSize(const std::string& host_path, int& width, int& height) {
   return true;
 }
 
-uint8_t Clamp255(int v) { return static_cast<uint8_t>(std::clamp(v, 0, 255)); }
-
 }  // namespace
 
 HeadlessPlatform::HeadlessPlatform() = default;
@@ -81,9 +79,6 @@ void HeadlessPlatform::OutputSize(int& width, int& height) const {
 
 void HeadlessPlatform::SetViewport(int x, int y, int width, int height) { viewport_ = {x, y, width, height}; }
 
-void HeadlessPlatform::SetMaskColor(int r, int g, int b) { mask_ = {Clamp255(r), Clamp255(g), Clamp255(b)}; }
-void HeadlessPlatform::SetColor(int r, int g, int b) { tint_ = {Clamp255(r), Clamp255(g), Clamp255(b)}; }
-void HeadlessPlatform::SetClsColor(int r, int g, int b) { cls_ = {Clamp255(r), Clamp255(g), Clamp255(b)}; }
 
 void HeadlessPlatform::Cls() {
   DrawCall call;

@@ -101,12 +101,6 @@ class HeadlessPlatform : public Platform {
   void SetGraphicsDriver(GraphicsDriver driver) override { driver_ = driver; }
   bool Graphics(int width, int height, int depth, int hertz) override;
   void SetViewport(int x, int y, int width, int height) override;
-  void SetScale(float sx, float sy) override { scale_x_ = sx, scale_y_ = sy; }
-  void GetScale(float& sx, float& sy) const override { sx = scale_x_, sy = scale_y_; }
-  void SetMaskColor(int r, int g, int b) override;
-  void AutoImageFlags(int flags) override { image_flags_ = flags; }
-  void SetColor(int r, int g, int b) override;
-  void SetClsColor(int r, int g, int b) override;
   void Cls() override;
   void DrawImage(int image, float x, float y) override;
   void DrawText(const std::string& text, float x, float y) override;
@@ -164,11 +158,6 @@ class HeadlessPlatform : public Platform {
   int full_screen_switches_ = 0;
   int desktop_width_ = 1920, desktop_height_ = 1080;
   std::array<int, 4> viewport_{0, 0, 0, 0};
-  float scale_x_ = 1, scale_y_ = 1;
-  Rgb mask_{0, 0, 0};
-  int image_flags_ = kImageMasked | kImageFiltered;
-  Rgb tint_{255, 255, 255};
-  Rgb cls_{0, 0, 0};
   bool decode_images_ = true;
   std::vector<std::array<int, 2>> images_;
 

@@ -2,12 +2,18 @@
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
 
 namespace platform {
+
+Rgb Platform::ClampedRgb(int r, int g, int b) {
+  auto part = [](int v) { return static_cast<uint8_t>(std::clamp(v, 0, 255)); };
+  return Rgb{part(r), part(g), part(b)};
+}
 
 std::string Platform::HostPath(const std::string& path) const {
   // The game writes some of its paths Windows-style ("map\planet0"); inside

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/png_image.h"
 #include "platform/text_file.h"
 
 namespace platform {
@@ -81,12 +82,14 @@ class Platform {
   // display at all could be opened.
   virtual bool Graphics(int width, int height, int depth, int hertz) = 0;
   virtual void SetViewport(int x, int y, int width, int height) = 0;
-  virtual void SetScale(float sx, float sy) = 0;
-  virtual void GetScale(float& sx, float& sy) const = 0;
-  virtual void SetMaskColor(int r, int g, int b) = 0;
-  virtual void AutoImageFlags(int flags) = 0;
-  virtual void SetColor(int r, int g, int b) = 0;      // tint of images and text
-  virtual void SetClsColor(int r, int g, int b) = 0;
+  // The drawing state, kept alike by both implementations; colour parts are
+  // clamped to 0..255.
+  void SetScale(float sx, float sy) { scale_x_ = sx, scale_y_ = sy; }
+  void GetScale(float& sx, float& sy) const { sx = scale_x_, sy = scale_y_; }
+  void SetMaskColor(int r, int g, int b) { mask_ = ClampedRgb(r, g, b); }
+  void AutoImageFlags(int flags) { image_flags_ = flags; }
+  void SetColor(int r, int g, int b) { tint_ = ClampedRgb(r, g, b); }  // tint of images and text
+  void SetClsColor(int r, int g, int b) { cls_ = ClampedRgb(r, g, b); }
   virtual void Cls() = 0;
   // Top-left corner at (x, y), enlarged by the current scale, tinted.
   virtual void DrawImage(int image, float x, float y) = 0;
@@ -146,6 +149,14 @@ class Platform {
   void SetDataFolder(const std::string& folder) { data_folder_ = folder; }
   const std::string& DataFolder() const { return data_folder_; }
   std::string HostPath(const std::string& path) const;
+
+ protected:
+  static Rgb ClampedRgb(int r, int g, int b);
+  float scale_x_ = 1, scale_y_ = 1;
+  Rgb mask_{0, 0, 0};
+  int image_flags_ = kImageMasked | kImageFiltered;
+  Rgb tint_{255, 255, 255};
+  Rgb cls_{0, 0, 0};
 
  private:
   std::string data_folder_;

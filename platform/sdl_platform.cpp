@@ -37,8 +37,6 @@ constexpr int kGenericShift = 16;
 constexpr int kGenericControl = 17;
 constexpr int kGenericAlt = 18;
 
-uint8_t Clamp255(int v) { return static_cast<uint8_t>(std::clamp(v, 0, 255)); }
-
 // The game's sounds are Ogg Vorbis, and nothing else goes to the mixer: it
 // would try every decoder it has on any file, and a 44-byte MIDI file named
 // .ogg renders hours of silence into memory. The first page of a Vorbis
@@ -70,12 +68,6 @@ class SdlPlatformImpl final : public SdlPlatform {
   void SetGraphicsDriver(GraphicsDriver driver) override { driver_ = driver; }
   bool Graphics(int width, int height, int depth, int hertz) override;
   void SetViewport(int x, int y, int width, int height) override;
-  void SetScale(float sx, float sy) override { scale_x_ = sx, scale_y_ = sy; }
-  void GetScale(float& sx, float& sy) const override { sx = scale_x_, sy = scale_y_; }
-  void SetMaskColor(int r, int g, int b) override { mask_ = {Clamp255(r), Clamp255(g), Clamp255(b)}; }
-  void AutoImageFlags(int flags) override { image_flags_ = flags; }
-  void SetColor(int r, int g, int b) override { tint_ = {Clamp255(r), Clamp255(g), Clamp255(b)}; }
-  void SetClsColor(int r, int g, int b) override { cls_ = {Clamp255(r), Clamp255(g), Clamp255(b)}; }
   void Cls() override;
   void DrawImage(int image, float x, float y) override;
   void DrawText(const std::string& text, float x, float y) override;
@@ -143,11 +135,6 @@ class SdlPlatformImpl final : public SdlPlatform {
   SDL_Rect viewport_{0, 0, 0, 0};
   int window_width_ = 0, window_height_ = 0;  // the size Graphics asked for
   int output_width_ = 0, output_height_ = 0;  // what the game draws on 1:1
-  float scale_x_ = 1, scale_y_ = 1;
-  Rgb mask_{0, 0, 0};
-  int image_flags_ = kImageMasked | kImageFiltered;
-  Rgb tint_{255, 255, 255};
-  Rgb cls_{0, 0, 0};
   std::vector<Image> images_;
 
   // frame pacing, in seconds of the performance counter
