@@ -44,6 +44,6 @@ void BM_OpeningCorridor(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(steps.size()), benchmark::Counter::kIsRate);
 }
 // Title, meteors and the whole mollusk fight; a short run of it in CI.
-BENCHMARK(BM_OpeningCorridor)->Arg(3700)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_OpeningCorridor)->Arg(4600)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

@@ -36,8 +36,14 @@ bool ReadPngSize(const std::string& host_path, int& width, int& height) {
 
 HeadlessPlatform::HeadlessPlatform() = default;
 
-void HeadlessPlatform::PressKey(int key, int64_t frame) { pending_.push_back({frame, key, true}); }
-void HeadlessPlatform::ReleaseKey(int key, int64_t frame) { pending_.push_back({frame, key, false}); }
+void HeadlessPlatform::PressKey(int key, int64_t frame) {
+  pending_.push_back({frame, key, true});
+  pending_sorted_ = false;
+}
+void HeadlessPlatform::ReleaseKey(int key, int64_t frame) {
+  pending_.push_back({frame, key, false});
+  pending_sorted_ = false;
+}
 void HeadlessPlatform::TapKey(int key, int64_t frame) {
   PressKey(key, frame);
   ReleaseKey(key, frame + 1);
@@ -145,9 +151,14 @@ int HeadlessPlatform::ImageHeight(int image) const {
 }
 
 void HeadlessPlatform::Pump() {
-  // Events arrive in the order they were scripted for the same frame.
-  std::stable_sort(pending_.begin(), pending_.end(),
-                   [](const KeyEvent& a, const KeyEvent& b) { return a.frame < b.frame; });
+  // Events arrive in the order they were scripted for the same frame. Every
+  // key query pumps, so a long script is sorted once, not on every query.
+  if (!pending_sorted_) {
+    std::stable_sort(pending_.begin(), pending_.end(),
+                     [](const KeyEvent& a, const KeyEvent& b) { return a.frame < b.frame; });
+    pending_sorted_ = true;
+  }
+  if (pending_.empty() || pending_.front().frame > flips_) return;
   size_t used = 0;
   for (; used < pending_.size() && pending_[used].frame <= flips_; ++used) {
     const KeyEvent& event = pending_[used];

@@ -168,6 +168,7 @@ class HeadlessPlatform : public Platform {
   int64_t flips_ = 0;
 
   std::vector<KeyEvent> pending_;
+  bool pending_sorted_ = true;
   std::array<int, kKeyCount> hits_{};
   std::array<bool, kKeyCount> held_{};
   bool close_requested_ = false;
