@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 
 #include "frame/game.h"
 #include "frame/walk_map.h"
-#include "player/special_fire.h"
+#include "player/ship.h"
+#include "player/weapon_firing.h"
 #include "player/weapon_tables.h"
 
 namespace {
@@ -29,13 +29,7 @@ constexpr Float kChangeStep = 4;
 constexpr Float kChangeAcross = 256;
 constexpr Float kChangeUpDown = 208;
 constexpr int kRoomChangePauseMs = 200;
-constexpr Int kMaxChips = 999999999;
 constexpr Int kPickupCollected = 609;
-// Far beyond the cap either way, so that any number of doublings in one frame
-// stays a number and still comes to the cap.
-constexpr int64_t kChipsHeld = int64_t{1} << 40;
-
-bool Dying(const Game& game) { return game.energy < 0 && game.min_energy == 1; }
 
 // A room change by the edge she crossed: where the new room is built, and
 // which way the room index moves.
@@ -101,7 +95,7 @@ void TKestraManagement::UpdateState(Game& game) {
   PushOutOfWalls(game);
   game.X_Player = static_cast<Float>(X);
   game.Y_Player = static_cast<Float>(Y);
-  if (Dying(game)) game.GameObjectList.Remove(this);
+  if (PlayerLost(game)) game.GameObjectList.Remove(this);
 }
 
 void TKestraManagement::StartRoomChange(Game& game) {
@@ -143,7 +137,7 @@ void TKestraManagement::FireSpecial(Game& game) {
   // A fresh press for every firing: holding the key fires nothing more.
   if (game.platform.KeyHit(kKeyLeftControl) != 1 || game.energy < 0) return;
   // On foot every weapon pays as it fires, the held ones too.
-  FireSpecialWeapon(game, *this, true);
+  FireSpecialWeapon(game, *this, *this, true);
   if (game.weapon == kWeaponBomb && game.EE > 0 && game.classes.Has("TWeapon13")) {
     game.classes.Create(game, "TWeapon13", CreateArgs{});
     game.EE = static_cast<Byte>(game.EE - 1);
@@ -265,57 +259,29 @@ void TKestra::UpdateState(Game& game) {
     if (t >= 1 && t < kSpinEnd) Image = kSpinImages[(t - 1) / 3];
     if (t == kSpinEnd) Image = spin_saved_image;
   }
-  if (Dying(game)) {
+  if (PlayerLost(game)) {
     game.GameObjectList.Remove(this);
     game.classes.Create(game, "TSpaceShipExplosion", CreateArgs{});
   }
 }
 
 void TKestra::Collide(Game& game) {
-  if (Life < 0) {
-    Life += 1;
-    game.energy -= 1;
-    if (game.energy < 0 && game.min_energy == 0) {
-      // The first fall below zero is caught; the next one is fatal.
-      game.energy = 0;
-      Life = 0;
-      game.min_energy = 1;
-    }
-  }
+  TakeQueuedDamage(game, *this);
   TakeContact(game);
-  // Taken wide: two doublings in one frame come to the cap, not round it.
-  int64_t chips = game.chip;
   for (TGameObject* b : game.GameObjectList) {
     if (b->order != 1) continue;
     if (!(X + 20 > b->X && X + 4 < b->X + 16 && Y + 16 > b->Y && Y + 4 < b->Y + 16)) continue;
     for (const Pickup& pickup : kPickups) {
       if (b->Image != pickup.image) continue;
-      chips = pickup.chips == -1 ? chips * 2 : chips + pickup.chips;
-      chips = std::clamp(chips, -kChipsHeld, kChipsHeld);
+      // Saturating: two doublings in one frame come to the cap, not round it.
+      game.chip = ClampToInt(pickup.chips == -1 ? int64_t{game.chip} * 2 : int64_t{game.chip} + pickup.chips);
       game.energy += pickup.energy;
       b->Image = kPickupCollected;
     }
   }
-  if (chips < 0) {
-    chips = 0;
-  } else if (chips > kMaxChips) {
-    chips = kMaxChips;
-  }
-  game.chip = static_cast<Int>(chips);
+  game.chip = std::clamp(game.chip, 0, kMaxChips);
 }
 
 void TKestra::TakeContact(Game& game) {
-  for (TGameObject* a : game.GameObjectList) {
-    if (game.ship_damage != 0) return;
-    if ((a->order != 3 && a->order != 4) || a->Life == 0) continue;
-    if (!(X + 20 > a->X && X + 4 < a->X + SpriteWidth(game, a->Image) && Y + 16 > a->Y &&
-          Y + 4 < a->Y + SpriteHeight(game, a->Image))) {
-      continue;
-    }
-    a->Life -= game.attack;
-    // Many shield rewards can wrap the Byte to 0: it divides by 1 at least.
-    const Float shield = game.shield == 0 ? 1.0f : static_cast<Float>(game.shield);
-    Life -= a->dmg / shield;
-    game.ship_damage = 1;
-  }
+  if (const auto damage = TouchEnemy(game, *this)) Life -= *damage;
 }

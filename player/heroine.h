@@ -5,12 +5,13 @@
 #pragma once
 
 #include "frame/game_object.h"
+#include "player/weapon_tables.h"
 
 // X, Y the heroine's position; angle the main-gun shots alive, dmg the slots
 // the special weapons hold; dx the state (0 walking, 1 opposite keys held for
 // the rest of a frame, -1 to -4 a room change right, left, down, up) and dy
 // the room change's progress.
-class TKestraManagement : public TGameObject {
+class TKestraManagement : public TGameObject, public ShotLimits {
  public:
   static void Create(Game& game, Int xstart, Int ystart);
   void UpdateState(Game& game) override;
@@ -18,18 +19,6 @@ class TKestraManagement : public TGameObject {
 
   Int level_X = 0;
   Int level_Y = 0;
-  Byte weapon1_shots_max = 4;
-  Byte weapon2_shots_max = 1;
-  Byte weapon3_shots_max = 1;
-  Byte weapon4_shots_max = 1;
-  Byte weapon5_shots_max = 1;
-  Byte weapon6_shots_max = 1;
-  Byte weapon7_shots_max = 1;
-  Byte weapon8_shots_max = 1;
-  Byte weapon9_shots_max = 1;
-  Byte weapon10_shots_max = 2;
-  Byte weapon11_shots_max = 1;
-  Byte weapon12_shots_max = 1;
 
  private:
   void StartRoomChange(Game& game);

@@ -7,7 +7,7 @@
 #include "frame/modes.h"
 #include "frame/sound.h"
 #include "player/heroine.h"
-#include "player/special_fire.h"
+#include "player/weapon_firing.h"
 #include "player/weapon_tables.h"
 
 namespace {
@@ -22,7 +22,6 @@ using platform::kKeyUp;
 
 constexpr Float kShipStep = 2.333f;
 constexpr Int kEffectContact = 29;
-constexpr Int kMaxDoubledChips = 999999999;
 
 struct Pickup {
   Int image;
@@ -36,9 +35,37 @@ constexpr Pickup kPickups[] = {
 };
 constexpr Int kPickupCollected = 609;
 
-bool Dying(const Game& game) { return game.energy < 0 && game.min_energy == 1; }
-
 }  // namespace
+
+bool PlayerLost(const Game& game) { return game.energy < 0 && game.min_energy == 1; }
+
+void TakeQueuedDamage(Game& game, TGameObject& figure) {
+  if (figure.Life >= 0) return;
+  figure.Life += 1;
+  game.energy -= 1;
+  if (game.energy < 0 && game.min_energy == 0) {
+    game.energy = 0;
+    figure.Life = 0;
+    game.min_energy = 1;
+  }
+}
+
+std::optional<Float> TouchEnemy(Game& game, const TGameObject& figure) {
+  if (game.ship_damage != 0) return std::nullopt;
+  for (TGameObject* a : game.GameObjectList) {
+    if ((a->order != 3 && a->order != 4) || a->Life == 0) continue;
+    if (!(figure.X + 20 > a->X && figure.X + 4 < a->X + SpriteWidth(game, a->Image) && figure.Y + 16 > a->Y &&
+          figure.Y + 4 < a->Y + SpriteHeight(game, a->Image))) {
+      continue;
+    }
+    a->Life -= game.attack;
+    game.ship_damage = 1;
+    // Many shield rewards can wrap the Byte to 0: it divides by 1 at least.
+    const Float shield = game.shield == 0 ? 1.0f : static_cast<Float>(game.shield);
+    return a->dmg / shield;
+  }
+  return std::nullopt;
+}
 
 bool IsPlayerController(const TGameObject& object) {
   return dynamic_cast<const TSpaceShipManagement*>(&object) || dynamic_cast<const TKestraManagement*>(&object);
@@ -64,11 +91,11 @@ void TSpaceShipManagement::UpdateState(Game& game) {
   if (keys.KeyDown(kKeyLeftControl) && game.energy >= 0) FireSpecial(game);
   FireMainGun(game);
   Move(game);
-  if (Dying(game)) game.GameObjectList.Remove(this);
+  if (PlayerLost(game)) game.GameObjectList.Remove(this);
 }
 
 void TSpaceShipManagement::FireSpecial(Game& game) {
-  FireSpecialWeapon(game, *this, false);
+  FireSpecialWeapon(game, *this, *this, false);
   // Asked whenever Ctrl is held, so a press counts once, whatever the weapon.
   if (game.platform.KeyHit(kKeyLeftControl) != 0 && game.weapon == kWeaponBomb && game.EE > 0 &&
       game.classes.Has("TWeapon13")) {
@@ -171,7 +198,7 @@ void TSpaceShip::UpdateState(Game& game) {
     Time = 0;
     Image = 1776;
   }
-  if (Dying(game)) {
+  if (PlayerLost(game)) {
     game.GameObjectList.Remove(this);
     game.classes.Create(game, "TSpaceShipExplosion", CreateArgs{});
   }
@@ -179,16 +206,7 @@ void TSpaceShip::UpdateState(Game& game) {
 
 void TSpaceShip::Collide(Game& game) {
   if (game.energy == game.max_energy && Life > 0) Life = 0;
-  if (Life < 0) {
-    Life += 1;
-    game.energy -= 1;
-    if (game.energy < 0 && game.min_energy == 0) {
-      // The first fall below zero is caught; the next one is fatal.
-      game.energy = 0;
-      Life = 0;
-      game.min_energy = 1;
-    }
-  }
+  TakeQueuedDamage(game, *this);
   if (Life > 0) {
     Life -= 1;
     game.energy += 1;
@@ -203,18 +221,8 @@ void TSpaceShip::Collide(Game& game) {
 }
 
 void TSpaceShip::TakeContact(Game& game) {
-  for (TGameObject* a : game.GameObjectList) {
-    if (game.ship_damage != 0) return;
-    if ((a->order != 3 && a->order != 4) || a->Life == 0) continue;
-    if (!(X + 20 > a->X && X + 4 < a->X + SpriteWidth(game, a->Image) && Y + 16 > a->Y &&
-          Y + 4 < a->Y + SpriteHeight(game, a->Image))) {
-      continue;
-    }
-    a->Life -= game.attack;
-    // Many shield rewards can wrap the Byte to 0: it divides by 1 at least.
-    const Float shield = game.shield == 0 ? 1.0f : static_cast<Float>(game.shield);
-    Life -= std::ceil(a->dmg / shield);
-    game.ship_damage = 1;
+  if (const auto damage = TouchEnemy(game, *this)) {
+    Life -= std::ceil(*damage);
     PlayEffect(game, kEffectContact);
   }
 }
@@ -233,7 +241,7 @@ void TSpaceShip::CollectPickups(Game& game) {
       Life += pickup.healing;
       b->Image = kPickupCollected;
       PlayEffect(game, pickup.effect);
-      const Int cap = pickup.chips < 0 ? kMaxDoubledChips : game.max_chip;
+      const Int cap = pickup.chips < 0 ? kMaxChips : game.max_chip;
       if (game.chip > cap) game.chip = cap;
     }
   }

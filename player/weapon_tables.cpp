@@ -83,3 +83,21 @@ void SelectWeapon(GameState& state, int n) {
     state.weapon_power = 0;
   }
 }
+
+Byte ShotLimits::ShotsMax(int n) const {
+  switch (n) {
+    case 1: return weapon1_shots_max;
+    case 2: return weapon2_shots_max;
+    case 3: return weapon3_shots_max;
+    case 4: return weapon4_shots_max;
+    case 5: return weapon5_shots_max;
+    case 6: return weapon6_shots_max;
+    case 7: return weapon7_shots_max;
+    case 8: return weapon8_shots_max;
+    case 9: return weapon9_shots_max;
+    case 10: return weapon10_shots_max;
+    case 11: return weapon11_shots_max;
+    case 12: return weapon12_shots_max;
+    default: return 0;
+  }
+}

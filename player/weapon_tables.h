@@ -13,6 +13,26 @@ constexpr int kGridRows = 3;
 constexpr Byte kWeaponMainGun = 1;
 constexpr Byte kWeaponBomb = 13;
 
+// The shots of each weapon a player controller lets live at once; the ship's
+// and the heroine's controllers both keep them.
+struct ShotLimits {
+  Byte weapon1_shots_max = 4;
+  Byte weapon2_shots_max = 1;
+  Byte weapon3_shots_max = 1;
+  Byte weapon4_shots_max = 1;
+  Byte weapon5_shots_max = 1;
+  Byte weapon6_shots_max = 1;
+  Byte weapon7_shots_max = 1;
+  Byte weapon8_shots_max = 1;
+  Byte weapon9_shots_max = 1;
+  Byte weapon10_shots_max = 2;
+  Byte weapon11_shots_max = 1;
+  Byte weapon12_shots_max = 1;
+
+  // Of weapon n (1..12); 0 for the others.
+  Byte ShotsMax(int n) const;
+};
+
 struct GridCell {
   int column, row;
 };
