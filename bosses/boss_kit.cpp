@@ -9,12 +9,20 @@ void LeadGroup(Game& game, TGameObject& body, BossCount count) {
   if (count == BossCount::kCounted) CountBoss(game);
 }
 
-void StartBody(Game& game, TGameObject& body, double x, double y, Int sprite, BossCount count) {
+void StartBody(Game& game, TGameObject& body, double x, double y, Int sprite, BossCount count, Int layer) {
   body.X = x;
   body.Y = y;
   body.Image = sprite;
-  body.order = kBossLayer;
+  body.order = layer;
   LeadGroup(game, body, count);
+}
+
+void StartSingleBoss(Game& game, TGameObject& body, double x, double y, Int sprite, Int layer) {
+  body.X = x;
+  body.Y = y;
+  body.Image = sprite;
+  body.order = layer;
+  CountBoss(game);
 }
 
 void StartPart(const Game& game, TGameObject& part, double x, double y, Int sprite) {
@@ -26,9 +34,9 @@ void StartPart(const Game& game, TGameObject& part, double x, double y, Int spri
 }
 
 void StartHitArea(const Game& game, TGameObject& area, double x, double y, Int sprite, Float life, Float dmg,
-                  Int time) {
+                  Int time, Int layer) {
   StartPart(game, area, x, y, sprite);
-  area.order = kWaitingLayer;
+  area.order = layer;
   area.Life = life;
   area.dmg = dmg;
   area.Time = time;
@@ -49,9 +57,10 @@ void BossDeathAftermath(Game& game, const TGameObject& dying, double ox, double 
   if (count == BossCount::kCounted) UncountBoss(game);
 }
 
-void BossDeath(Game& game, TGameObject& dying, double ox, double oy, Int points, BossCount count) {
+void BossDeath(Game& game, TGameObject& dying, double ox, double oy, Int points, BossCount count,
+               BossRemoval removal) {
   // Group 0 is everything that belongs to no group.
-  if (dying.bg_function != 0) {
+  if (removal == BossRemoval::kGroup && dying.bg_function != 0) {
     RemoveGroup(game, dying.bg_function);
   } else {
     RemoveObject(game, dying);

@@ -29,14 +29,21 @@ inline void JoinGroup(const Game& game, TGameObject& part) { part.bg_function = 
 inline void CountBoss(Game& game) { game.boss = static_cast<Byte>(game.boss + 1); }
 inline void UncountBoss(Game& game) { game.boss = static_cast<Byte>(game.boss - 1); }
 
-// Start values shared by every body and part: position, sprite, layer 3.
-void StartBody(Game& game, TGameObject& body, double x, double y, Int sprite, BossCount count);
+// Start values shared by every body and part: position, sprite, layer (3
+// unless the boss says otherwise). A body leads its group.
+void StartBody(Game& game, TGameObject& body, double x, double y, Int sprite, BossCount count,
+               Int layer = kBossLayer);
 void StartPart(const Game& game, TGameObject& part, double x, double y, Int sprite);
 
-// A hit area carries the fighting Life and the contact damage, and waits on
-// layer 1 until ReadyHitArea.
+// A boss of one object takes no group number (it has no parts to tie to it)
+// and only counts in the boss count.
+void StartSingleBoss(Game& game, TGameObject& body, double x, double y, Int sprite, Int layer = kBossLayer);
+
+// A hit area carries the fighting Life and the contact damage. Most wait on
+// layer 1 until ReadyHitArea; a few start on layer 3, where the list's sort
+// decides which frame's published body they read.
 void StartHitArea(const Game& game, TGameObject& area, double x, double y, Int sprite, Float life, Float dmg,
-                  Int time);
+                  Int time, Int layer = kWaitingLayer);
 inline void ReadyHitArea(TGameObject& area) { area.order = kBossLayer; }
 
 // At the end of every update the body tells its parts where it stands, and a
@@ -44,6 +51,12 @@ inline void ReadyHitArea(TGameObject& area) { area.order = kBossLayer; }
 inline void Publish(Game& game, const TGameObject& body, Float z) {
   game.X_monster = body.X;
   game.Y_monster = body.Y;
+  game.Z_monster = z;
+}
+// A body may publish other values than its own position.
+inline void Publish(Game& game, double x, double y, Float z) {
+  game.X_monster = x;
+  game.Y_monster = y;
   game.Z_monster = z;
 }
 inline void PublishPosition(Game& game, const TGameObject& body) {
@@ -59,9 +72,13 @@ inline void FollowBody(const Game& game, TGameObject& part, double ox, double oy
 }
 
 // Entry flicker by position: a body lower on the screen than `threshold`
-// (Y above it) goes off the screen to `off_y`, any other comes back to `on_y`.
-inline void FlickerY(TGameObject& body, double threshold, double off_y, double on_y) {
-  body.Y = body.Y > threshold ? off_y : on_y;
+// (Y above it, or at it for kAtOrPast) goes off the screen to `off_y`, any
+// other comes back to `on_y`.
+enum class Threshold { kPast, kAtOrPast };
+inline void FlickerY(TGameObject& body, double threshold, double off_y, double on_y,
+                     Threshold test = Threshold::kPast) {
+  const bool past = test == Threshold::kPast ? body.Y > threshold : body.Y >= threshold;
+  body.Y = past ? off_y : on_y;
 }
 // Entry flicker by sprite: between `sprite` and the blank sprite 1.
 inline void FlickerImage(TGameObject& body, Int sprite) { body.Image = body.Image == 1 ? sprite : 1; }
@@ -75,6 +92,13 @@ void RemoveGroup(Game& game, Int group);
 // point, and one counted boss fewer.
 void BossDeathAftermath(Game& game, const TGameObject& dying, double ox, double oy, Int points, BossCount count);
 
+// What a boss death takes out of the list: the whole group, or only the
+// dying object (a single-object boss, or a body that fights on alone after
+// its parts broke off). A boss that keeps some of its group (webs that share
+// the group number) removes what it must itself and runs BossDeathAftermath.
+enum class BossRemoval { kGroup, kSelf };
+
 // The boss death of `dying`, the object that carries the fight: its group
 // leaves the list (a boss without a group only itself), then the aftermath.
-void BossDeath(Game& game, TGameObject& dying, double ox, double oy, Int points, BossCount count);
+void BossDeath(Game& game, TGameObject& dying, double ox, double oy, Int points, BossCount count,
+               BossRemoval removal = BossRemoval::kGroup);

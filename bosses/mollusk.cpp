@@ -5,6 +5,7 @@
 #include "bosses/boss_kit.h"
 #include "enemies/enemy_kit.h"
 #include "enemies/homing_shots.h"
+#include "frame/class_names.h"
 #include "frame/game.h"
 
 namespace {
@@ -128,4 +129,10 @@ void TBOSS_Mollusk_HitArea::UpdateState(Game& game) {
 
 void TBOSS_Mollusk_HitArea::Collide(Game& game) {
   if (Life <= 0) BossDeath(game, *this, 0, 0, kPoints, BossCount::kCounted);
+}
+
+void RegisterMollusk(ClassRegistry& registry) {
+  registry.AddAt<TBOSS_Mollusk>(class_name::TBOSS_Mollusk);
+  registry.AddAt<TBOSS_Mollusk_foots>(class_name::TBOSS_Mollusk_foots);
+  registry.AddAt<TBOSS_Mollusk_HitArea>(class_name::TBOSS_Mollusk_HitArea);
 }

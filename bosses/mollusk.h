@@ -4,6 +4,7 @@
 // invisible hit area that carries the fight.
 #pragma once
 
+#include "frame/class_registry.h"
 #include "frame/game_object.h"
 
 // The body: Functions 0 entry, 1 rising, 2 falling after the volley.
@@ -31,3 +32,5 @@ class TBOSS_Mollusk_HitArea : public TGameObject {
   void UpdateState(Game& game) override;
   void Collide(Game& game) override;
 };
+
+void RegisterMollusk(ClassRegistry& registry);

@@ -10,22 +10,28 @@ void CreateExplosion(Game& game, Explosion kind, Int x, Int y, Int state) {
   }
 }
 
-bool EnemyDeath(Game& game, TGameObject& object, Explosion kind, double ox, double oy, Int points) {
+void StartEnemy(const Game& game, TGameObject& object, const EnemyRow& row) {
+  object.Image = row.image;
+  object.order = row.order;
+  object.Life = Value(game, row.life);
+  object.dmg = Value(game, row.dmg);
+}
+
+bool EnemyDeath(Game& game, TGameObject& object, const Death& death) {
   if (object.Life > 0) return false;
   RemoveObject(game, object);
-  CreateExplosion(game, kind, Trunc(object.X + ox), Trunc(object.Y + oy), 0);
-  game.score += points;
+  CreateExplosion(game, death.kind, Trunc(object.X + death.ox), Trunc(object.Y + death.oy), 0);
+  game.score += death.points;
   return true;
 }
 
-bool Wreck(Game& game, TGameObject& object, Int dead_state, Int dead_sprite, Explosion kind, double ox, double oy,
-           Int points) {
+bool Wreck(Game& game, TGameObject& object, Int dead_state, Int dead_sprite, const Death& death) {
   if (object.Life > 0) return false;
   object.Life = 1;
   object.Functions = dead_state;
   object.Image = dead_sprite;
   object.order = 1;
-  CreateExplosion(game, kind, Trunc(object.X + ox), Trunc(object.Y + oy), 0);
-  game.score += points;
+  CreateExplosion(game, death.kind, Trunc(object.X + death.ox), Trunc(object.Y + death.oy), 0);
+  game.score += death.points;
   return true;
 }

@@ -63,15 +63,59 @@ inline double Snap180(double a) { return Trunc(a) / 180 * 180; }
 // A start value scaled by the corridor's difficulty.
 inline Float Scaled(const Game& game, Float k) { return k * static_cast<Float>(game.level_multiplier); }
 
+// A start value of Life or dmg: a fixed number, or a factor of the
+// corridor's difficulty, computed once in Create.
+struct StartValue {
+  Float k = 0;
+  bool per_level = false;
+};
+constexpr StartValue Fixed(Float value) { return {value, false}; }
+constexpr StartValue PerLevel(Float k) { return {k, true}; }
+inline Float Value(const Game& game, StartValue v) { return v.per_level ? Scaled(game, v.k) : v.k; }
+
+// What an enemy's death leaves: explosion `kind` at Int(X + ox), Int(Y + oy),
+// and `points` for the score.
+struct Death {
+  Explosion kind = Explosion::kBoom1;
+  double ox = 0;
+  double oy = 0;
+  Int points = 0;
+};
+
+// A class's start values, as its family lists them: first sprite, layer,
+// Life, dmg and its death.
+struct EnemyRow {
+  Int image = 0;
+  Int order = 3;
+  StartValue life;
+  StartValue dmg;
+  Death death;
+};
+
+// Sets Image, order, Life and dmg from the row.
+void StartEnemy(const Game& game, TGameObject& object, const EnemyRow& row);
+
+// Appends a new enemy of class T, started from its row at (x, y).
+template <class T>
+T* SpawnEnemy(Game& game, const EnemyRow& row, double x, double y) {
+  T* object = Spawn<T>(game);
+  object->X = x;
+  object->Y = y;
+  StartEnemy(game, *object, row);
+  return object;
+}
+
 // The enemy death: when Life is 0 or below, the object leaves the list,
-// leaves explosion `kind` at Int(X + ox), Int(Y + oy) and adds `points` to the
-// score. Returns whether it died.
-bool EnemyDeath(Game& game, TGameObject& object, Explosion kind, double ox, double oy, Int points);
+// leaves its explosion and adds its points to the score. Returns whether it
+// died.
+bool EnemyDeath(Game& game, TGameObject& object, const Death& death);
+inline bool EnemyDeath(Game& game, TGameObject& object, const EnemyRow& row) {
+  return EnemyDeath(game, object, row.death);
+}
 
 // A wreck: as the enemy death, but the object stays on layer 1 with Life 1,
 // in its dead state and with its dead sprite.
-bool Wreck(Game& game, TGameObject& object, Int dead_state, Int dead_sprite, Explosion kind, double ox,
-           double oy, Int points);
+bool Wreck(Game& game, TGameObject& object, Int dead_state, Int dead_sprite, const Death& death);
 
 // The standard box: off the play area by more than a sprite.
 inline bool OffStandardBox(const TGameObject& object) {

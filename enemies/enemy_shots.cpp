@@ -22,12 +22,20 @@ constexpr Int kRedEyeRest = -8;  // frames on the closed eye before the count re
 
 constexpr Int kCalvesFirst = 1068;
 constexpr Int kCalvesEnd = 1072;
-constexpr Int kGreenEye = 1301;
 constexpr Float kThrowDy = -2.0f;
 constexpr Float kGravity = 0.125f;
 
-constexpr Int kCancerLaser = 1851;
 constexpr Float kCancerSpeed = 2.0f;
+
+constexpr Death kShotDeath{Explosion::kBoom1, 0, 0, 200};
+constexpr EnemyRow kPushkaPulya{kPulyaFirst, 3, PerLevel(0.01f), PerLevel(4), {Explosion::kBoom1, 0, 0, 60}};
+constexpr EnemyRow kPulyaCircle{kCircle, 4, Fixed(1), PerLevel(4), kShotDeath};
+constexpr EnemyRow kRedEye{kRedEyeFirst, 3, Fixed(0.75f), PerLevel(3), kShotDeath};
+constexpr EnemyRow kPulyaCircle2{kCircle, 4, Fixed(1), PerLevel(2), kShotDeath};
+constexpr EnemyRow kPulyaCalves{kCalvesFirst, 3, PerLevel(1), PerLevel(2), kShotDeath};  // sprite drawn at random
+constexpr EnemyRow kGreenEye{1301, 3, PerLevel(1.25f), PerLevel(8), kShotDeath};
+constexpr EnemyRow kCancerLaser{1851, 4, PerLevel(4), PerLevel(1), {Explosion::kBoom1, 0, 0, 100}};
+constexpr EnemyRow kTransformerLaser{0, 4, Fixed(1), PerLevel(3), {Explosion::kBoom1, 0, 8, 1000}};  // sprite given
 constexpr Float kTransformerSpeed = 4.0f;
 constexpr Float kScreenMiddle = 96;
 
@@ -45,13 +53,7 @@ Int DrawToughness(Game& game) { return Trunc(game.Rnd(-4, 5)); }
 }  // namespace
 
 void TPushkaPulya::Create(Game& game, Int xstart, Int ystart, Int anglestart) {
-  TPushkaPulya* shot = Spawn<TPushkaPulya>(game);
-  shot->X = xstart;
-  shot->Y = ystart;
-  shot->order = 3;
-  shot->Image = kPulyaFirst;
-  shot->Life = Scaled(game, 0.01f);
-  shot->dmg = Scaled(game, 4.0f);
+  TPushkaPulya* shot = SpawnEnemy<TPushkaPulya>(game, kPushkaPulya, xstart, ystart);
   shot->angle = static_cast<Float>(anglestart);
   shot->speed = kPulyaSpeed;
   PlayEffect(game, kEffectTurretShot);
@@ -68,16 +70,10 @@ void TPushkaPulya::UpdateState(Game& game) {
   if (OffStandardBox(*this)) RemoveObject(game, *this);
 }
 
-void TPushkaPulya::Collide(Game& game) { EnemyDeath(game, *this, Explosion::kBoom1, 0, 0, 60); }
+void TPushkaPulya::Collide(Game& game) { EnemyDeath(game, *this, kPushkaPulya); }
 
 void TPulyaCircle::Create(Game& game, Int xstart, Int ystart, Int anglestart) {
-  TPulyaCircle* shot = Spawn<TPulyaCircle>(game);
-  shot->X = xstart;
-  shot->Y = ystart;
-  shot->order = 4;
-  shot->Image = kCircle;
-  shot->Life = 1;
-  shot->dmg = Scaled(game, 4.0f);
+  TPulyaCircle* shot = SpawnEnemy<TPulyaCircle>(game, kPulyaCircle, xstart, ystart);
   shot->angle = static_cast<Float>(anglestart);
   shot->speed = kCircleSpeed;
   shot->Time = 0;
@@ -88,16 +84,10 @@ void TPulyaCircle::UpdateState(Game& game) {
   if (OffBox(*this, -8, -16, 256, 192)) RemoveObject(game, *this);
 }
 
-void TPulyaCircle::Collide(Game& game) { EnemyDeath(game, *this, Explosion::kBoom1, 0, 0, 200); }
+void TPulyaCircle::Collide(Game& game) { EnemyDeath(game, *this, kPulyaCircle); }
 
 void TRedEye::Create(Game& game, Int xstart, Int ystart, Int anglestart) {
-  TRedEye* shot = Spawn<TRedEye>(game);
-  shot->X = xstart;
-  shot->Y = ystart;
-  shot->order = 3;
-  shot->Image = kRedEyeFirst;
-  shot->Life = 0.75f;
-  shot->dmg = Scaled(game, 3.0f);
+  TRedEye* shot = SpawnEnemy<TRedEye>(game, kRedEye, xstart, ystart);
   shot->angle = static_cast<Float>(anglestart);
 }
 
@@ -115,16 +105,10 @@ void TRedEye::UpdateState(Game& game) {
   if (OffBox(*this, -16, -16, 256, 192)) RemoveObject(game, *this);
 }
 
-void TRedEye::Collide(Game& game) { EnemyDeath(game, *this, Explosion::kBoom1, 0, 0, 200); }
+void TRedEye::Collide(Game& game) { EnemyDeath(game, *this, kRedEye); }
 
 void TPulyaCircle2::Create(Game& game, Int xstart, Int ystart, Float dxstart) {
-  TPulyaCircle2* shot = Spawn<TPulyaCircle2>(game);
-  shot->X = xstart;
-  shot->Y = ystart;
-  shot->order = 4;
-  shot->Image = kCircle;
-  shot->Life = 1;
-  shot->dmg = Scaled(game, 2.0f);
+  TPulyaCircle2* shot = SpawnEnemy<TPulyaCircle2>(game, kPulyaCircle2, xstart, ystart);
   shot->dx = dxstart;
   shot->dy = kThrowDy;
   shot->Time = DrawToughness(game);
@@ -135,16 +119,11 @@ void TPulyaCircle2::UpdateState(Game& game) {
   if (OffBox(*this, -8, -32, 256, 192)) RemoveObject(game, *this);
 }
 
-void TPulyaCircle2::Collide(Game& game) { EnemyDeath(game, *this, Explosion::kBoom1, 0, 0, 200); }
+void TPulyaCircle2::Collide(Game& game) { EnemyDeath(game, *this, kPulyaCircle2); }
 
 void TPulyaCalves::Create(Game& game, Int xstart, Int ystart, Float dxstart) {
-  TPulyaCalves* shot = Spawn<TPulyaCalves>(game);
-  shot->X = xstart;
-  shot->Y = ystart;
-  shot->order = 3;
+  TPulyaCalves* shot = SpawnEnemy<TPulyaCalves>(game, kPulyaCalves, xstart, ystart);
   shot->Image = Trunc(game.Rnd(kCalvesFirst, kCalvesEnd));
-  shot->Life = Scaled(game, 1.0f);
-  shot->dmg = Scaled(game, 2.0f);
   shot->dx = dxstart;
   shot->dy = kThrowDy;
   shot->Time = DrawToughness(game);
@@ -156,16 +135,10 @@ void TPulyaCalves::UpdateState(Game& game) {
   if (Y > 192) RemoveObject(game, *this);
 }
 
-void TPulyaCalves::Collide(Game& game) { EnemyDeath(game, *this, Explosion::kBoom1, 0, 0, 200); }
+void TPulyaCalves::Collide(Game& game) { EnemyDeath(game, *this, kPulyaCalves); }
 
 void TGreenEye::Create(Game& game, Int xstart, Int ystart, Int dxstart) {
-  TGreenEye* shot = Spawn<TGreenEye>(game);
-  shot->X = xstart;
-  shot->Y = ystart;
-  shot->order = 3;
-  shot->Image = kGreenEye;
-  shot->Life = Scaled(game, 1.25f);
-  shot->dmg = Scaled(game, 8.0f);
+  TGreenEye* shot = SpawnEnemy<TGreenEye>(game, kGreenEye, xstart, ystart);
   shot->dx = static_cast<Float>(dxstart);
   shot->dy = kThrowDy;
 }
@@ -175,16 +148,10 @@ void TGreenEye::UpdateState(Game& game) {
   if (OffBox(*this, -16, -16, 256, 192)) RemoveObject(game, *this);
 }
 
-void TGreenEye::Collide(Game& game) { EnemyDeath(game, *this, Explosion::kBoom1, 0, 0, 200); }
+void TGreenEye::Collide(Game& game) { EnemyDeath(game, *this, kGreenEye); }
 
 void TCancerLaser::Create(Game& game, Float xstart, Float ystart, Int functionsstart) {
-  TCancerLaser* segment = Spawn<TCancerLaser>(game);
-  segment->X = xstart;
-  segment->Y = ystart;
-  segment->order = 4;
-  segment->Image = kCancerLaser;
-  segment->Life = Scaled(game, 4.0f);
-  segment->dmg = Scaled(game, 1.0f);
+  TCancerLaser* segment = SpawnEnemy<TCancerLaser>(game, kCancerLaser, xstart, ystart);
   segment->speed = kCancerSpeed;
   segment->Functions = functionsstart;
 }
@@ -201,17 +168,12 @@ void TCancerLaser::UpdateState(Game& game) {
   if (Y > 192) RemoveObject(game, *this);
 }
 
-void TCancerLaser::Collide(Game& game) { EnemyDeath(game, *this, Explosion::kBoom1, 0, 0, 100); }
+void TCancerLaser::Collide(Game& game) { EnemyDeath(game, *this, kCancerLaser); }
 
 void TJumpingTransformerLaser::Create(Game& game, Float xstart, Float ystart, Int functionsstart, Float speedstart,
                                       Int imagestart) {
-  TJumpingTransformerLaser* segment = Spawn<TJumpingTransformerLaser>(game);
-  segment->X = xstart;
-  segment->Y = ystart;
-  segment->order = 4;
+  TJumpingTransformerLaser* segment = SpawnEnemy<TJumpingTransformerLaser>(game, kTransformerLaser, xstart, ystart);
   segment->Image = imagestart;
-  segment->Life = 1;
-  segment->dmg = Scaled(game, 3.0f);
   segment->Functions = functionsstart;
   // The head aims by the half of the screen the ship is in, wherever the
   // laser itself starts; the segments behind it follow its way.
@@ -234,4 +196,4 @@ void TJumpingTransformerLaser::UpdateState(Game& game) {
   if (Y > 192 || Y < -16) RemoveObject(game, *this);
 }
 
-void TJumpingTransformerLaser::Collide(Game& game) { EnemyDeath(game, *this, Explosion::kBoom1, 0, 8, 1000); }
+void TJumpingTransformerLaser::Collide(Game& game) { EnemyDeath(game, *this, kTransformerLaser); }

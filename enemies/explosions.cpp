@@ -1,6 +1,7 @@
 #include "enemies/explosions.h"
 
 #include "enemies/enemy_kit.h"
+#include "frame/class_names.h"
 #include "frame/boss_trigger.h"
 #include "frame/game.h"
 #include "frame/sound.h"
@@ -39,13 +40,18 @@ struct Offset {
   Int dx, dy;
 };
 
+// Effects stand on layer 6, where nothing hits them; only the crate can be shot.
+constexpr EnemyRow kExplosion{kExplosionFirst, 6, {}, {}, {}};
+constexpr EnemyRow kBurst{1, 6, {}, {}, {}};  // an invisible carrier of explosions
+constexpr EnemyRow kRemnant{kRemnantFirst, 6, {}, {}, {}};
+constexpr EnemyRow kCrate{kCrateClosed, 2, Fixed(4), {}, {}};
+
 }  // namespace
 
 void TBoom1::Start(Game& game, TBoom1& boom, Int xstart, Int ystart, Int Functionsstart, Int effect) {
   boom.X = xstart;
   boom.Y = ystart;
-  boom.Image = kExplosionFirst;
-  boom.order = 6;
+  StartEnemy(game, boom, kExplosion);
   boom.Functions = DrawState(game, Functionsstart);
   PlayEffect(game, effect);
 }
@@ -67,22 +73,14 @@ void TBoom1::UpdateState(Game& game) {
 }
 
 void TBoom2::Create(Game& game, Int xstart, Int ystart, Int) {
-  TBoom2* boom = Spawn<TBoom2>(game);
-  boom->X = xstart;
-  boom->Y = ystart;
-  boom->Image = kExplosionFirst;
-  boom->order = 6;
+  TBoom2* boom = SpawnEnemy<TBoom2>(game, kExplosion, xstart, ystart);
   boom->Time = -1;
 }
 
 void TBoom2::UpdateState(Game& game) { StepExplosion(game, *this, {4, 8, 10, 12}); }
 
 void TBoom3::Create(Game& game, Int xstart, Int ystart, Int Functionsstart) {
-  TBoom3* burst = Spawn<TBoom3>(game);
-  burst->X = xstart - 8;
-  burst->Y = ystart - 8;
-  burst->Image = 1;
-  burst->order = 6;
+  TBoom3* burst = SpawnEnemy<TBoom3>(game, kBurst, xstart - 8, ystart - 8);
   burst->Functions = DrawState(game, Functionsstart);
 }
 
@@ -104,11 +102,7 @@ void TBoom3::UpdateState(Game& game) {
 }
 
 void TBoom4::Create(Game& game, Int xstart, Int ystart, Int) {
-  TBoom4* burst = Spawn<TBoom4>(game);
-  burst->X = xstart;
-  burst->Y = ystart;
-  burst->Image = 1;
-  burst->order = 6;
+  SpawnEnemy<TBoom4>(game, kBurst, xstart, ystart);
 }
 
 void TBoom4::UpdateState(Game& game) {
@@ -132,11 +126,7 @@ void TBoom4::UpdateState(Game& game) {
 }
 
 void TBoom_Boss::Create(Game& game, Int xstart, Int ystart) {
-  TBoom_Boss* flash = Spawn<TBoom_Boss>(game);
-  flash->X = xstart;
-  flash->Y = ystart;
-  flash->Image = 1;
-  flash->order = 6;
+  SpawnEnemy<TBoom_Boss>(game, kBurst, xstart, ystart);
   game.GameObjectList.ForEachOf<TRedLight>([&](TRedLight& light) { RemoveObject(game, light); });
   // Its own channel: later effects do not cut the flash off, nor it them.
   PlayEffectLoose(game, kEffectBossFlash);
@@ -168,12 +158,8 @@ void TBoom_Boss::UpdateState(Game& game) {
 }
 
 void TBoom0::Create(Game& game, Int xstart, Int ystart) {
-  TBoom0* remnant = Spawn<TBoom0>(game);
-  remnant->X = xstart;
-  remnant->Y = ystart;
-  remnant->Image = kRemnantFirst;
+  TBoom0* remnant = SpawnEnemy<TBoom0>(game, kRemnant, xstart, ystart);
   remnant->speed = game.bg_speed;
-  remnant->order = 6;
 }
 
 void TBoom0::UpdateState(Game& game) {
@@ -202,13 +188,7 @@ void TIkran::Create(Game& game, Int xstart, Int ystart) {
       RemoveObject(game, *object);
     }
   }
-  TIkran* crate = Spawn<TIkran>(game);
-  crate->X = corner_x;
-  crate->Y = static_cast<Float>(corner_y) - game.bg_speed;
-  crate->Image = kCrateClosed;
-  crate->order = 2;
-  crate->Life = 4;
-  crate->Functions = 0;
+  SpawnEnemy<TIkran>(game, kCrate, corner_x, static_cast<Float>(corner_y) - game.bg_speed);
 }
 
 void TIkran::UpdateState(Game& game) {
@@ -224,3 +204,5 @@ void TIkran::UpdateState(Game& game) {
   }
   if (Y > 192) RemoveObject(game, *this);
 }
+
+void RegisterExplosions(ClassRegistry& registry) { registry.AddAt<TBoom_Boss>(class_name::TBoom_Boss); }

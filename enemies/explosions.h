@@ -4,6 +4,7 @@
 // be hit or hurts the ship.
 #pragma once
 
+#include "frame/class_registry.h"
 #include "frame/game_object.h"
 
 // The small explosion, sound 8: 779 counting down to 776 over 23 frames. A
@@ -75,3 +76,5 @@ class TIkran : public TGameObject {
   void UpdateState(Game& game) override;
   void Collide(Game&) override {}
 };
+
+void RegisterExplosions(ClassRegistry& registry);

@@ -9,13 +9,6 @@ namespace {
 
 constexpr Int kBlank = 1;
 
-// A start value that is either fixed or scaled by the corridor's difficulty.
-struct Strength {
-  Float k;
-  bool scaled;
-};
-Float Value(const Game& game, Strength s) { return s.scaled ? Scaled(game, s.k) : s.k; }
-
 // What tells the three 16-direction shots apart.
 struct SixteenWay {
   bool shifted_aim;      // the small fish aims beside the ship, the rockets at its centre
@@ -24,14 +17,15 @@ struct SixteenWay {
   Int interval;          // frames between turns
   Float speed;
   Int sprite_base;  // sprite of direction F is sprite_base + F
-  Strength life;
-  Strength dmg;
-  Int points;
+  EnemyRow row;     // blank until the first turn
 };
 
-constexpr SixteenWay kMalok{true, false, false, 16, 1.4f, 695, {0.125f, false}, {2.0f, true}, 100};
-constexpr SixteenWay kRocket{false, false, true, 8, 1.875f, 1494, {0.5f, true}, {2.0f, true}, 200};
-constexpr SixteenWay kRocketBlue{false, true, true, 5, 3.0f, 1510, {0.5f, true}, {2.0f, true}, 300};
+constexpr SixteenWay kMalok{true,  false, false, 16, 1.4f, 695,
+                            {kBlank, 3, Fixed(0.125f), PerLevel(2), {Explosion::kBoom1, 0, 0, 100}}};
+constexpr SixteenWay kRocket{false, false, true, 8, 1.875f, 1494,
+                             {kBlank, 3, PerLevel(0.5f), PerLevel(2), {Explosion::kBoom1, 0, 0, 200}}};
+constexpr SixteenWay kRocketBlue{false, true, true, 5, 3.0f, 1510,
+                                 {kBlank, 3, PerLevel(0.5f), PerLevel(2), {Explosion::kBoom1, 0, 0, 300}}};
 
 // What tells the two 8-direction shots apart.
 struct EightWay {
@@ -40,13 +34,13 @@ struct EightWay {
   Int sprite_step;  // sprite change per step up of F
   Int sprite_low, sprite_high;
   double right_bound;
-  Strength life;
-  Strength dmg;
-  Int points;
+  EnemyRow row;  // the sprite follows the start direction
 };
 
-constexpr EightWay kBlueEye{16, 1.4f, -1, 1314, 1321, 256, {1.0f, true}, {1.5f, true}, 800};
-constexpr EightWay kMalok2{4, 2.0f, +1, 1408, 1415, 240, {0.125f, true}, {16.0f, false}, 100};
+constexpr EightWay kBlueEye{16, 1.4f, -1, 1314, 1321, 256,
+                            {0, 3, PerLevel(1), PerLevel(1.5f), {Explosion::kBoom1, 0, 0, 800}}};
+constexpr EightWay kMalok2{4, 2.0f, +1, 1408, 1415, 240,
+                           {0, 3, PerLevel(0.125f), Fixed(16), {Explosion::kBoom1, 0, 0, 100}}};
 
 Int CeilInt(double value) { return Trunc(std::ceil(value)); }
 
@@ -60,21 +54,11 @@ Int StepToward(Int F, Int T, Int count) {
   return F;
 }
 
-void Start(const Game& game, TGameObject& shot, double xstart, double ystart, Strength life, Strength dmg,
-           Float speed) {
-  shot.X = xstart;
-  shot.Y = ystart;
-  shot.order = 3;
-  shot.Life = Value(game, life);
-  shot.dmg = Value(game, dmg);
-  shot.speed = speed;
-}
-
-void StartSixteenWay(const Game& game, TGameObject& shot, const SixteenWay& kind, double xstart, double ystart,
-                     Int functionsstart) {
-  Start(game, shot, xstart, ystart, kind.life, kind.dmg, kind.speed);
-  shot.Image = kBlank;
-  shot.Functions = functionsstart;
+template <class T>
+void StartSixteenWay(Game& game, const SixteenWay& kind, double xstart, double ystart, Int functionsstart) {
+  T* shot = SpawnEnemy<T>(game, kind.row, xstart, ystart);
+  shot->speed = kind.speed;
+  shot->Functions = functionsstart;
 }
 
 // The index of the direction toward the ship, 0..15 for the fish and 0..16
@@ -144,40 +128,40 @@ void UpdateEightWay(Game& game, TGameObject& shot, const EightWay& kind) {
 }  // namespace
 
 void TMalok::Create(Game& game, Int xstart, Int ystart, Int functionsstart) {
-  StartSixteenWay(game, *Spawn<TMalok>(game), kMalok, xstart, ystart, functionsstart);
+  StartSixteenWay<TMalok>(game, kMalok, xstart, ystart, functionsstart);
 }
 void TMalok::UpdateState(Game& game) { UpdateSixteenWay(game, *this, kMalok); }
-void TMalok::Collide(Game& game) { EnemyDeath(game, *this, Explosion::kBoom1, 0, 0, kMalok.points); }
+void TMalok::Collide(Game& game) { EnemyDeath(game, *this, kMalok.row); }
 
 void TRocket::Create(Game& game, Float xstart, Float ystart, Int functionsstart) {
-  StartSixteenWay(game, *Spawn<TRocket>(game), kRocket, xstart, ystart, functionsstart);
+  StartSixteenWay<TRocket>(game, kRocket, xstart, ystart, functionsstart);
 }
 void TRocket::UpdateState(Game& game) { UpdateSixteenWay(game, *this, kRocket); }
-void TRocket::Collide(Game& game) { EnemyDeath(game, *this, Explosion::kBoom1, 0, 0, kRocket.points); }
+void TRocket::Collide(Game& game) { EnemyDeath(game, *this, kRocket.row); }
 
 void TRocketBlue::Create(Game& game, Int xstart, Int ystart, Int functionsstart) {
-  StartSixteenWay(game, *Spawn<TRocketBlue>(game), kRocketBlue, xstart, ystart, functionsstart);
+  StartSixteenWay<TRocketBlue>(game, kRocketBlue, xstart, ystart, functionsstart);
 }
 void TRocketBlue::UpdateState(Game& game) { UpdateSixteenWay(game, *this, kRocketBlue); }
-void TRocketBlue::Collide(Game& game) { EnemyDeath(game, *this, Explosion::kBoom1, 0, 0, kRocketBlue.points); }
+void TRocketBlue::Collide(Game& game) { EnemyDeath(game, *this, kRocketBlue.row); }
 
 void TBlueEye::Create(Game& game, Int xstart, Int ystart, Int functionsstart) {
-  TBlueEye* shot = Spawn<TBlueEye>(game);
-  Start(game, *shot, xstart, ystart, kBlueEye.life, kBlueEye.dmg, kBlueEye.speed);
+  TBlueEye* shot = SpawnEnemy<TBlueEye>(game, kBlueEye.row, xstart, ystart);
+  shot->speed = kBlueEye.speed;
   shot->Time = 0;
   shot->Functions = functionsstart;
   shot->Image = kBlueEye.sprite_high - functionsstart;
   shot->angle = static_cast<Float>(functionsstart) * 45;
 }
 void TBlueEye::UpdateState(Game& game) { UpdateEightWay(game, *this, kBlueEye); }
-void TBlueEye::Collide(Game& game) { EnemyDeath(game, *this, Explosion::kBoom1, 0, 0, kBlueEye.points); }
+void TBlueEye::Collide(Game& game) { EnemyDeath(game, *this, kBlueEye.row); }
 
 void TMalok2::Create(Game& game, Float xstart, Float ystart, Int functionsstart) {
-  TMalok2* shot = Spawn<TMalok2>(game);
-  Start(game, *shot, xstart, ystart, kMalok2.life, kMalok2.dmg, kMalok2.speed);
+  TMalok2* shot = SpawnEnemy<TMalok2>(game, kMalok2.row, xstart, ystart);
+  shot->speed = kMalok2.speed;
   shot->Functions = functionsstart;
   shot->Image = kMalok2.sprite_low + functionsstart;
   shot->angle = 90;  // down, whatever the index says, until its first turn
 }
 void TMalok2::UpdateState(Game& game) { UpdateEightWay(game, *this, kMalok2); }
-void TMalok2::Collide(Game& game) { EnemyDeath(game, *this, Explosion::kBoom1, 0, 0, kMalok2.points); }
+void TMalok2::Collide(Game& game) { EnemyDeath(game, *this, kMalok2.row); }

@@ -1,6 +1,7 @@
 #include "enemies/meteors.h"
 
 #include "enemies/enemy_kit.h"
+#include "frame/class_names.h"
 #include "frame/factory.h"
 #include "frame/game.h"
 
@@ -25,19 +26,11 @@ void AnimateMeteor(TGameObject& meteor, Int first) {
   if (meteor.Image > first + 3) meteor.Image = first;
 }
 
-// What tells the four ring spawners apart.
-struct Ring {
-  double start_y;
-  Float turn;       // degrees, every 4 frames
-  Int drop_period;  // frames between meteors
-  Int meteors;
-};
-constexpr Ring kRing1{26, 23, 4, 16};
-constexpr Ring kRing2{26, 23, 16, 4};
-constexpr Ring kRing3{8, 11.5f, 16, 8};
-constexpr Ring kRing4{8, 11.5f, 32, 4};
+constexpr EnemyRow kMeteorit{kMeteorFirst, 3, PerLevel(0.125f), PerLevel(2), {Explosion::kBoom1, 0, 0, 60}};
+constexpr EnemyRow kMeteoritBlue{kBlueFirst, 4, Fixed(1), PerLevel(3), {}};  // no death
+constexpr EnemyRow kMeteoritRed{kRedFirst, 3, PerLevel(0.125f), PerLevel(3), {Explosion::kBoom1, 0, 0, 100}};
 
-void StartRing(Game& game, TGameObject& spawner, const Ring& ring) {
+void StartRing(Game& game, TGameObject& spawner, const MeteorRing& ring) {
   spawner.X = 112;
   spawner.Y = ring.start_y;
   spawner.Image = kSpawnerStart;
@@ -55,7 +48,7 @@ void LaunchRing(Game& game, const TGameObject& spawner) {
   }
 }
 
-void UpdateRing(Game& game, TGameObject& spawner, const Ring& ring) {
+void UpdateRing(Game& game, TGameObject& spawner, const MeteorRing& ring) {
   // Shots wear its Life down and it never dies: it only uses them up.
   spawner.Life = 1;
   AngleMotion(spawner, spawner.speed);
@@ -80,14 +73,8 @@ void UpdateRing(Game& game, TGameObject& spawner, const Ring& ring) {
 Float MeteorDrift(double x, Float x_player) { return x + 8 > x_player + 12 ? -1.0f : 1.0f; }
 
 void TMeteorit::Create(Game& game, Int, Int) {
-  TMeteorit* meteor = Spawn<TMeteorit>(game);
-  meteor->X = game.Rnd(240, 0);
-  meteor->Y = 0;
-  meteor->Image = kMeteorFirst;
-  meteor->Life = Scaled(game, 0.125f);
-  meteor->order = 3;
+  TMeteorit* meteor = SpawnEnemy<TMeteorit>(game, kMeteorit, game.Rnd(240, 0), 0);
   meteor->dy = 4;
-  meteor->dmg = Scaled(game, 2);
   meteor->dx = MeteorDrift(meteor->X, game.X_Player);
 }
 
@@ -98,27 +85,24 @@ void TMeteorit::UpdateState(Game& game) {
   if (Y > 192) RemoveObject(game, *this);
 }
 
-void TMeteorit::Collide(Game& game) { EnemyDeath(game, *this, Explosion::kBoom1, 0, 0, 60); }
+void TMeteorit::Collide(Game& game) { EnemyDeath(game, *this, kMeteorit); }
 
-void TMeteoritCircle::Create(Game& game, Int, Int) { StartRing(game, *Spawn<TMeteoritCircle>(game), kRing1); }
-void TMeteoritCircle::UpdateState(Game& game) { UpdateRing(game, *this, kRing1); }
-void TMeteoritCircle2::Create(Game& game, Int, Int) { StartRing(game, *Spawn<TMeteoritCircle2>(game), kRing2); }
-void TMeteoritCircle2::UpdateState(Game& game) { UpdateRing(game, *this, kRing2); }
-void TMeteoritCircle3::Create(Game& game, Int, Int) { StartRing(game, *Spawn<TMeteoritCircle3>(game), kRing3); }
-void TMeteoritCircle3::UpdateState(Game& game) { UpdateRing(game, *this, kRing3); }
-void TMeteoritCircle4::Create(Game& game, Int, Int) { StartRing(game, *Spawn<TMeteoritCircle4>(game), kRing4); }
-void TMeteoritCircle4::UpdateState(Game& game) { UpdateRing(game, *this, kRing4); }
+template <const MeteorRing& Ring>
+void TMeteoritRing<Ring>::Create(Game& game, Int, Int) {
+  StartRing(game, *Spawn<TMeteoritRing>(game), Ring);
+}
+template <const MeteorRing& Ring>
+void TMeteoritRing<Ring>::UpdateState(Game& game) {
+  UpdateRing(game, *this, Ring);
+}
+template class TMeteoritRing<kRing1>;
+template class TMeteoritRing<kRing2>;
+template class TMeteoritRing<kRing3>;
+template class TMeteoritRing<kRing4>;
 
 void TMeteoritBlue::Create(Game& game, Int xstart, Int ystart, Int functionsstart) {
-  TMeteoritBlue* meteor = Spawn<TMeteoritBlue>(game);
-  meteor->X = xstart;
-  meteor->Y = ystart;
-  meteor->Image = kBlueFirst;
-  meteor->speed = 0;
-  meteor->Life = 1;
-  meteor->order = 4;
+  TMeteoritBlue* meteor = SpawnEnemy<TMeteoritBlue>(game, kMeteoritBlue, xstart, ystart);
   meteor->bg_function = functionsstart;
-  meteor->dmg = Scaled(game, 3);
 }
 
 void TMeteoritBlue::UpdateState(Game& game) {
@@ -130,14 +114,8 @@ void TMeteoritBlue::UpdateState(Game& game) {
 }
 
 void TMeteoritRed::Create(Game& game, Int xstart, Int ystart, Int) {
-  TMeteoritRed* meteor = Spawn<TMeteoritRed>(game);
-  meteor->X = xstart;
-  meteor->Y = ystart;
-  meteor->Image = kRedFirst;
+  TMeteoritRed* meteor = SpawnEnemy<TMeteoritRed>(game, kMeteoritRed, xstart, ystart);
   meteor->speed = 1.4f;
-  meteor->Life = Scaled(game, 0.125f);
-  meteor->order = 3;
-  meteor->dmg = Scaled(game, 3);
   meteor->angle = static_cast<Float>(DirectAim(game, *meteor));
   meteor->angle = static_cast<Float>(Snap16(meteor->angle));
 }
@@ -148,4 +126,12 @@ void TMeteoritRed::UpdateState(Game& game) {
   if (OffStandardBox(*this)) RemoveObject(game, *this);
 }
 
-void TMeteoritRed::Collide(Game& game) { EnemyDeath(game, *this, Explosion::kBoom1, 0, 0, 100); }
+void TMeteoritRed::Collide(Game& game) { EnemyDeath(game, *this, kMeteoritRed); }
+
+void RegisterMeteors(ClassRegistry& registry) {
+  registry.AddAt<TMeteorit>(class_name::TMeteorit);
+  registry.AddAt<TMeteoritCircle>(class_name::TMeteoritCircle);
+  registry.AddAt<TMeteoritCircle2>(class_name::TMeteoritCircle2);
+  registry.AddAt<TMeteoritCircle3>(class_name::TMeteoritCircle3);
+  registry.AddAt<TMeteoritCircle4>(class_name::TMeteoritCircle4);
+}

@@ -1,5 +1,6 @@
 #include "frame/boss_trigger.h"
 
+#include "frame/class_names.h"
 #include "enemies/explosions.h"
 #include "frame/game.h"
 #include "frame/sound.h"
@@ -76,3 +77,5 @@ bool IsImmortalBlob(const TGameObject&) {
 }
 
 }  // namespace
+
+void RegisterBossTrigger(ClassRegistry& registry) { registry.AddAt<TBeforeTheBoss>(class_name::TBeforeTheBoss); }

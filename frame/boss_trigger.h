@@ -3,6 +3,7 @@
 // music. The red light pulses the clear colour red.
 #pragma once
 
+#include "frame/class_registry.h"
 #include "frame/game_object.h"
 
 // X the music variant (0 none, 1..3 tracks 3..5), Time frames lived, angle
@@ -21,3 +22,5 @@ class TRedLight : public TGameObject {
   void UpdateState(Game& game) override;
   void Collide(Game&) override {}
 };
+
+void RegisterBossTrigger(ClassRegistry& registry);

@@ -1,12 +1,14 @@
-// The classes the object factory can create, by name. Each family of game
-// classes adds the adapters of its Create functions; the factory's table of
-// map ids names classes, so an id whose class is not written yet creates
-// nothing, and a test can record what the table asks for.
+// The classes that are created by name (frame/class_names.h), each with the
+// adapter of its Create. Every family registers its own classes at the end of
+// its own file; RegisterGameClasses only calls the families' registrars. A
+// name that nobody has registered yet creates nothing, so the corridors can
+// name classes before they are written; a test keeps the list of such names.
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
-#include <unordered_map>
+#include <string_view>
 
 #include "frame/numeric.h"
 
@@ -26,15 +28,27 @@ class ClassRegistry {
  public:
   using Creator = std::function<void(Game&, const CreateArgs&)>;
 
-  void Add(const std::string& name, Creator creator) { creators_[name] = std::move(creator); }
-  bool Has(const std::string& name) const { return creators_.count(name) != 0; }
+  void Add(std::string_view name, Creator creator) { creators_[std::string(name)] = std::move(creator); }
+
+  // The common case: Create(game, Int(xstart), Int(ystart)).
+  template <class T>
+  void AddAt(std::string_view name) {
+    Add(name, [](Game& game, const CreateArgs& a) { T::Create(game, Trunc(a.x), Trunc(a.y)); });
+  }
+  // Create(game, Int(xstart), Int(ystart), functionsstart).
+  template <class T>
+  void AddAtWithFunctions(std::string_view name) {
+    Add(name, [](Game& game, const CreateArgs& a) { T::Create(game, Trunc(a.x), Trunc(a.y), a.functions); });
+  }
+
+  bool Has(std::string_view name) const { return creators_.find(name) != creators_.end(); }
   void Clear() { creators_.clear(); }
 
   // Creates an object of class `name`, if the class exists; with a recorder
   // set, only records the request.
-  void Create(Game& game, const std::string& name, const CreateArgs& args) const {
+  void Create(Game& game, std::string_view name, const CreateArgs& args) const {
     if (recorder) {
-      recorder(name, args);
+      recorder(std::string(name), args);
       return;
     }
     const auto found = creators_.find(name);
@@ -44,8 +58,8 @@ class ClassRegistry {
   std::function<void(const std::string&, const CreateArgs&)> recorder;
 
  private:
-  std::unordered_map<std::string, Creator> creators_;
+  std::map<std::string, Creator, std::less<>> creators_;
 };
 
-// Adds every class of the game that the factory can create.
+// Adds every class of the game that is created by name.
 void RegisterGameClasses(ClassRegistry& registry);

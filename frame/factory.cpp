@@ -1,17 +1,21 @@
 #include "frame/factory.h"
 
+#include <functional>
 #include <initializer_list>
+#include <string_view>
 #include <vector>
 
+#include "bosses/fish.h"
+#include "frame/class_names.h"
 #include "frame/class_registry.h"
 #include "frame/game.h"
 
 namespace {
 
-using ArgsOf = CreateArgs (*)(Game&);
+using ArgsOf = std::function<CreateArgs(Game&)>;
 
 struct IdSpawn {
-  const char* name;
+  std::string_view name;
   ArgsOf args;
 };
 
@@ -61,157 +65,163 @@ CreateArgs FishBody(Game& game) {
   return args;
 }
 
-std::vector<IdSpawn> FishBoss(const char* body, ArgsOf body_args, const char* eye, const char* jaw, const char* tail,
-                            const char* fins_left, const char* fins_right) {
-  return {{body, body_args},      {eye, At<25, 62>},        {jaw, At<9, 78>},
-          {tail, At<17, -10>},    {fins_left, At<1, 22>},   {fins_right, At<49, 22>}};
+// The body, then its parts at their places.
+std::vector<IdSpawn> FishBoss(const FishBossClasses& fish, ArgsOf body_args) {
+  std::vector<IdSpawn> spawns = {{fish.body, body_args}};
+  for (size_t i = 0; i < fish.parts.size(); ++i) {
+    const FishPart place = kFishPartPlaces[i];
+    spawns.push_back({fish.parts[i], [place](Game&) {
+                        CreateArgs args;
+                        args.x = place.x;
+                        args.y = place.y;
+                        return args;
+                      }});
+  }
+  return spawns;
 }
 
 const std::vector<Row>& PositiveIds() {
   static const std::vector<Row> rows = {
-      {1, 1, {{"TMeteorit", None}}},
-      {2, 2, {{"TMeteoritCircle", None}}},
-      {3, 3, {{"TMeteoritCircle2", None}}},
-      {4, 4, {{"TMeteoritCircle3", None}}},
-      {5, 5, {{"TMeteoritCircle4", None}}},
-      {6, 7, {{"TAlienShipRed", None}}},
-      {8, 9, {{"TAlienShipBlue", None}}},
-      {10, 11, {{"TStarBlue", None}}},
-      {12, 13, {{"TRombikYellow", None}}},
-      {14, 15, {{"TRombikRed", None}}},
-      {16, 16, {{"TPushka", None}}},
-      {17, 17, {{"TPushkaBig", None}}},
-      {18, 18, {{"TFish_1", At<22>}}},
-      {19, 19, {{"TFish_1", At<230>}}},
-      {20, 21, {{"TFish_2", None}}},
-      {22, 23, {{"TFish_3", None}}},
-      {24, 25, {{"TFish_4", None}}},
-      {26, 29, {{"TStarfish_1", WithFunctions<0>}}},
-      {30, 30, {{"TTheSeaFad", AtXWithFunctions<16, 0>}}},
-      {31, 31, {{"TTheSeaFad", AtXWithFunctions<224, 0>}}},
-      {32, 33, {{"TSeaWorm", WithFunctions<0>}}},
-      {34, 34, {{"TNumbfish", At<22>}}},
-      {35, 35, {{"TNumbfish", At<192>}}},
-      {36, 36, {{"TNumbfishBlue", At<22>}}},
-      {37, 37, {{"TNumbfishBlue", At<192>}}},
-      {38, 39, {{"TBigFish", None}}},
-      {40, 40, {{"TCockleshell", None}}},
-      {41, 41, {{"TTubularEye", None}}},
-      {42, 42, {{"TUndergroundEye", None}}},
-      {43, 43, {{"TUndergroundEye2", None}}},
-      {44, 44, {{"TFlowerTulip", None}}},
-      {45, 45, {{"TFlowerDandelion", None}}},
-      {46, 47, {{"TLacusovagus", None}}},
-      {48, 48, {{"TLacusovagusRed", None}}},
-      {49, 49, {{"TFlowerGrenade",
+      {1, 1, {{class_name::TMeteorit, None}}},
+      {2, 2, {{class_name::TMeteoritCircle, None}}},
+      {3, 3, {{class_name::TMeteoritCircle2, None}}},
+      {4, 4, {{class_name::TMeteoritCircle3, None}}},
+      {5, 5, {{class_name::TMeteoritCircle4, None}}},
+      {6, 7, {{class_name::TAlienShipRed, None}}},
+      {8, 9, {{class_name::TAlienShipBlue, None}}},
+      {10, 11, {{class_name::TStarBlue, None}}},
+      {12, 13, {{class_name::TRombikYellow, None}}},
+      {14, 15, {{class_name::TRombikRed, None}}},
+      {16, 16, {{class_name::TPushka, None}}},
+      {17, 17, {{class_name::TPushkaBig, None}}},
+      {18, 18, {{class_name::TFish_1, At<22>}}},
+      {19, 19, {{class_name::TFish_1, At<230>}}},
+      {20, 21, {{class_name::TFish_2, None}}},
+      {22, 23, {{class_name::TFish_3, None}}},
+      {24, 25, {{class_name::TFish_4, None}}},
+      {26, 29, {{class_name::TStarfish_1, WithFunctions<0>}}},
+      {30, 30, {{class_name::TTheSeaFad, AtXWithFunctions<16, 0>}}},
+      {31, 31, {{class_name::TTheSeaFad, AtXWithFunctions<224, 0>}}},
+      {32, 33, {{class_name::TSeaWorm, WithFunctions<0>}}},
+      {34, 34, {{class_name::TNumbfish, At<22>}}},
+      {35, 35, {{class_name::TNumbfish, At<192>}}},
+      {36, 36, {{class_name::TNumbfishBlue, At<22>}}},
+      {37, 37, {{class_name::TNumbfishBlue, At<192>}}},
+      {38, 39, {{class_name::TBigFish, None}}},
+      {40, 40, {{class_name::TCockleshell, None}}},
+      {41, 41, {{class_name::TTubularEye, None}}},
+      {42, 42, {{class_name::TUndergroundEye, None}}},
+      {43, 43, {{class_name::TUndergroundEye2, None}}},
+      {44, 44, {{class_name::TFlowerTulip, None}}},
+      {45, 45, {{class_name::TFlowerDandelion, None}}},
+      {46, 47, {{class_name::TLacusovagus, None}}},
+      {48, 48, {{class_name::TLacusovagusRed, None}}},
+      {49, 49, {{class_name::TFlowerGrenade,
                  [](Game& game) {
                    CreateArgs args;
                    args.speed = game.bg_speed;  // the same cell differs with the scroll speed
                    return args;
                  }}}},
-      {50, 51, {{"TFlowerGrenade",
+      {50, 51, {{class_name::TFlowerGrenade,
                  [](Game&) {
                    CreateArgs args;
                    args.speed = 1;
                    return args;
                  }}}},
-      {52, 53, {{"TFlowerGrenadeBlue", None}}},
-      {54, 55, {{"TMushroom", None}}},
-      {56, 56, {{"TMushroomBlue",
+      {52, 53, {{class_name::TFlowerGrenadeBlue, None}}},
+      {54, 55, {{class_name::TMushroom, None}}},
+      {56, 56, {{class_name::TMushroomBlue,
                  [](Game& game) {
                    CreateArgs args;
                    args.x = Trunc(game.Rnd(16, 224));
                    return args;
                  }}}},
-      {57, 57, {{"TMushroomBlue", None}}},
-      {58, 58, {{"TToadstool", None}}},
-      {59, 59, {{"TCancer", WithFunctions<0>}}},
-      {60, 60, {{"TCancer", WithFunctions<2>}}},
-      {61, 61, {{"TMycelium", None}}},
-      {62, 62, {{"TSmallCrystal", None}}},
-      {63, 63, {{"TStone", None}}},
-      {64, 64, {{"TVolcano", None}}},
-      {65, 65, {{"TJumpingTransformerRed", At<0, 160>}}},
-      {66, 66, {{"TJumpingTransformerRed", At<240, 160>}}},
-      {67, 67, {{"TJumpingTransformerBlue", At<0, 160>}}},
-      {68, 68, {{"TJumpingTransformerBlue", At<240, 160>}}},
-      {69, 69, {{"TNewAlienShip", WithImage<1330>}}},
-      {70, 70, {{"TNewAlienShip", WithImage<1335>}}},
-      {71, 71, {{"TTheTurning", WithFunctions<0>}}},
-      {72, 72, {{"TTheTurning", WithFunctions<1>}}},
-      {73, 73, {{"TGreenImmortality", None}}},
-      {74, 74, {{"THole", None}}},
-      {75, 75, {{"TTransparentEye", None}}},
-      {76, 76, {{"TBigEye", None}}},
-      {77, 77, {{"TSkull_1",
+      {57, 57, {{class_name::TMushroomBlue, None}}},
+      {58, 58, {{class_name::TToadstool, None}}},
+      {59, 59, {{class_name::TCancer, WithFunctions<0>}}},
+      {60, 60, {{class_name::TCancer, WithFunctions<2>}}},
+      {61, 61, {{class_name::TMycelium, None}}},
+      {62, 62, {{class_name::TSmallCrystal, None}}},
+      {63, 63, {{class_name::TStone, None}}},
+      {64, 64, {{class_name::TVolcano, None}}},
+      {65, 65, {{class_name::TJumpingTransformerRed, At<0, 160>}}},
+      {66, 66, {{class_name::TJumpingTransformerRed, At<240, 160>}}},
+      {67, 67, {{class_name::TJumpingTransformerBlue, At<0, 160>}}},
+      {68, 68, {{class_name::TJumpingTransformerBlue, At<240, 160>}}},
+      {69, 69, {{class_name::TNewAlienShip, WithImage<1330>}}},
+      {70, 70, {{class_name::TNewAlienShip, WithImage<1335>}}},
+      {71, 71, {{class_name::TTheTurning, WithFunctions<0>}}},
+      {72, 72, {{class_name::TTheTurning, WithFunctions<1>}}},
+      {73, 73, {{class_name::TGreenImmortality, None}}},
+      {74, 74, {{class_name::THole, None}}},
+      {75, 75, {{class_name::TTransparentEye, None}}},
+      {76, 76, {{class_name::TBigEye, None}}},
+      {77, 77, {{class_name::TSkull_1,
                  [](Game& game) {
                    CreateArgs args;
                    args.x = Trunc(game.Rnd(240, 0));
                    args.y = -4;
                    return args;
                  }}}},
-      {78, 78, {{"TRockJaw", None}}},
-      {79, 79, {{"TSkullRhinoceros",
+      {78, 78, {{class_name::TRockJaw, None}}},
+      {79, 79, {{class_name::TSkullRhinoceros,
                  [](Game& game) {
                    CreateArgs args;
                    args.x = Trunc(game.X_bg);
                    args.y = Trunc(game.Y_bg);
                    return args;
                  }}}},
-      {80, 80, {{"TSkullRhinoceros_Red", None}}},
-      {81, 81, {{"TBigSkelet", None}}},
-      {96, 96, {{"TBeforeTheBoss", At<0>}}},
-      {97, 97, {{"TBeforeTheBoss", At<1>}}},
-      {98, 98, {{"TBeforeTheBoss", At<2>}}},
-      {99, 99, {{"TBeforeTheBoss", At<3>}}},
+      {80, 80, {{class_name::TSkullRhinoceros_Red, None}}},
+      {81, 81, {{class_name::TBigSkelet, None}}},
+      {96, 96, {{class_name::TBeforeTheBoss, At<0>}}},
+      {97, 97, {{class_name::TBeforeTheBoss, At<1>}}},
+      {98, 98, {{class_name::TBeforeTheBoss, At<2>}}},
+      {99, 99, {{class_name::TBeforeTheBoss, At<3>}}},
       {100, 100,
-       FishBoss("TBOSS_Fish", FishBody<56>, "TBOSS_FishEye", "TBOSS_FishJaw", "TBOSS_FishTail",
-                "TBOSS_FishFinsLeft", "TBOSS_FishFinsRight")},
+       FishBoss(kFish, FishBody<56>)},
       {101, 101,
-       FishBoss("TBOSS_RedFish", FishBody<40>, "TBOSS_RedFishEye", "TBOSS_RedFishJaw", "TBOSS_RedFishTail",
-                "TBOSS_RedFishFinsLeft", "TBOSS_RedFishFinsRight")},
+       FishBoss(kRedFish, FishBody<40>)},
       {102, 102,
-       FishBoss("TBOSS_GreenFish", None, "TBOSS_GreenFishEye", "TBOSS_GreenFishJaw", "TBOSS_GreenFishTail",
-                "TBOSS_GreenFishFinsLeft", "TBOSS_GreenFishFinsRight")},
-      {103, 103, {{"TBOSS_Eye", None}}},
-      {104, 104, {{"TBOSS_EyeBlue", None}}},
-      {105, 105, {{"TBOSS_EyeRed", None}}},
-      {106, 106, {{"TBOSS_Shrimp", None}}},
-      {107, 107, {{"TBOSS_InvisibleRobotShip", None}}},
-      {108, 108, {{"TBOSS_InvisibleRobotShipRed", None}}},
+       FishBoss(kGreenFish, None)},
+      {103, 103, {{class_name::TBOSS_Eye, None}}},
+      {104, 104, {{class_name::TBOSS_EyeBlue, None}}},
+      {105, 105, {{class_name::TBOSS_EyeRed, None}}},
+      {106, 106, {{class_name::TBOSS_Shrimp, None}}},
+      {107, 107, {{class_name::TBOSS_InvisibleRobotShip, None}}},
+      {108, 108, {{class_name::TBOSS_InvisibleRobotShipRed, None}}},
       {109, 109,
-       {{"TBOSS_ClawsRobotShip", None},
-        {"TBOSS_ClawsRobotShip_LClaw", None},
-        {"TBOSS_ClawsRobotShip_RClaw", None},
-        {"TBOSS_ClawsRobotShip_Claws_HitArea", None}}},
+       {{class_name::TBOSS_ClawsRobotShip, None},
+        {class_name::TBOSS_ClawsRobotShip_LClaw, None},
+        {class_name::TBOSS_ClawsRobotShip_RClaw, None},
+        {class_name::TBOSS_ClawsRobotShip_Claws_HitArea, None}}},
       {111, 111,
-       {{"TBOSS_ClawsRobotShip_Green", None},
-        {"TBOSS_ClawsRobotShip_LClaw_Green", None},
-        {"TBOSS_ClawsRobotShip_RClaw_Green", None},
-        {"TBOSS_ClawsRobotShip_Claws_HitArea_Green", None}}},
-      {112, 112, {{"TBOSS_Pangolin_Head", None}, {"TBOSS_Pangolin_body", None}, {"TBOSS_Pangolin_HitArea", None}}},
-      {113, 113, {{"TBOSS_Mollusk", None}, {"TBOSS_Mollusk_foots", None}, {"TBOSS_Mollusk_HitArea", None}}},
-      {114, 114, {{"TBOSS_ButterflyShip", None}}},
+       {{class_name::TBOSS_ClawsRobotShip_Green, None},
+        {class_name::TBOSS_ClawsRobotShip_LClaw_Green, None},
+        {class_name::TBOSS_ClawsRobotShip_RClaw_Green, None},
+        {class_name::TBOSS_ClawsRobotShip_Claws_HitArea_Green, None}}},
+      {112, 112, {{class_name::TBOSS_Pangolin_Head, None}, {class_name::TBOSS_Pangolin_body, None}, {class_name::TBOSS_Pangolin_HitArea, None}}},
+      {113, 113, {{class_name::TBOSS_Mollusk, None}, {class_name::TBOSS_Mollusk_foots, None}, {class_name::TBOSS_Mollusk_HitArea, None}}},
+      {114, 114, {{class_name::TBOSS_ButterflyShip, None}}},
       {115, 115,
-       {{"TBOSS_HellHead_Blue", None},
-        {"TBOSS_HellHead_LeftEye_Blue", None},
-        {"TBOSS_HellHead_RightEye_Blue", None},
-        {"TBOSS_HellHead_AverageEye_Blue", None},
-        {"TBOSS_HellHead_InferiorEyes_Blue", None},
-        {"TBOSS_HellHead_Beard_Blue", None},
-        {"TBOSS_HellHead_HitArea_Blue", None}}},
+       {{class_name::TBOSS_HellHead_Blue, None},
+        {class_name::TBOSS_HellHead_LeftEye_Blue, None},
+        {class_name::TBOSS_HellHead_RightEye_Blue, None},
+        {class_name::TBOSS_HellHead_AverageEye_Blue, None},
+        {class_name::TBOSS_HellHead_InferiorEyes_Blue, None},
+        {class_name::TBOSS_HellHead_Beard_Blue, None},
+        {class_name::TBOSS_HellHead_HitArea_Blue, None}}},
       {116, 116,
-       {{"TBOSS_HellHead_Red", None},
-        {"TBOSS_HellHead_LeftEye_Red", None},
-        {"TBOSS_HellHead_RightEye_Red", None},
-        {"TBOSS_HellHead_AverageEye_Red", None},
-        {"TBOSS_HellHead_InferiorEyes_Red", None},
-        {"TBOSS_HellHead_Beard_Red", None},
-        {"TBOSS_HellHead_HitArea_Red", None}}},
-      {117, 117, {{"TBOSS_NecroHead", None}}},
-      {118, 118, {{"TBOSS_RedNecroHead", None}}},
-      {119, 119, {{"TBOSS_BigEye", None}}},
-      {201, 201, {{"TFlyEnd", At<1>}}},
+       {{class_name::TBOSS_HellHead_Red, None},
+        {class_name::TBOSS_HellHead_LeftEye_Red, None},
+        {class_name::TBOSS_HellHead_RightEye_Red, None},
+        {class_name::TBOSS_HellHead_AverageEye_Red, None},
+        {class_name::TBOSS_HellHead_InferiorEyes_Red, None},
+        {class_name::TBOSS_HellHead_Beard_Red, None},
+        {class_name::TBOSS_HellHead_HitArea_Red, None}}},
+      {117, 117, {{class_name::TBOSS_NecroHead, None}}},
+      {118, 118, {{class_name::TBOSS_RedNecroHead, None}}},
+      {119, 119, {{class_name::TBOSS_BigEye, None}}},
+      {201, 201, {{class_name::TFlyEnd, At<1>}}},
   };
   return rows;
 }
@@ -229,7 +239,7 @@ void CreateDoor(Game& game, Int functions) {
   args.x = Trunc(game.X_bg);
   args.y = Trunc(game.Y_bg);
   args.functions = functions;
-  game.classes.Create(game, "TPortal", args);
+  game.classes.Create(game, class_name::TPortal, args);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "bosses/fish.h"
+#include "frame/class_names.h"
 #include "frame/editor_preview.h"
 #include "frame/game.h"
 #include "frame/modes.h"
@@ -111,7 +113,7 @@ void EndStageNow(Game& game, Pass& pass) {
   CreateArgs args;
   args.x = 1;
   args.y = pass.ystart;
-  game.classes.Create(game, "TFlyEnd", args);
+  game.classes.Create(game, class_name::TFlyEnd, args);
 }
 
 void MarkEnd(Game& game, Pass&) { game.end_fly = 1; }
@@ -179,7 +181,7 @@ const KeyAction kModeKeys[] = {
 enum class Extra { kNone, kFunctions, kImage };
 
 struct Creation {
-  std::string name;
+  std::string_view name;
   Extra extra = Extra::kNone;
   // A part first sets xstart, ystart to its place, relative to (x, y).
   bool placed = false;
@@ -218,51 +220,50 @@ void MushroomPlace(Game& game, Pass& pass) {
 
 // The body at the running start position, then its five parts, each of
 // which leaves its place in xstart, ystart for the keys after it.
-std::vector<Creation> FishBoss(const std::string& body) {
-  return {{body},
-          {body + "Eye", Extra::kNone, true, 25, 62},
-          {body + "Jaw", Extra::kNone, true, 9, 78},
-          {body + "Tail", Extra::kNone, true, 17, -10},
-          {body + "FinsLeft", Extra::kNone, true, 1, 22},
-          {body + "FinsRight", Extra::kNone, true, 49, 22}};
+std::vector<Creation> FishBoss(const FishBossClasses& fish) {
+  std::vector<Creation> creations = {{fish.body}};
+  for (size_t i = 0; i < fish.parts.size(); ++i) {
+    creations.push_back({fish.parts[i], Extra::kNone, true, kFishPartPlaces[i].x, kFishPartPlaces[i].y});
+  }
+  return creations;
 }
 
 const std::vector<ObjectKey>& ObjectKeys() {
   static const std::vector<ObjectKey> keys = {
-      {Digit(1), Test::kHeld, nullptr, {{"TMeteoritCircle4"}}},
-      {Digit(2), Test::kHeld, nullptr, {{"TMeteorit"}}},
-      {Digit(3), Test::kHit, nullptr, {{"TAlienShipBlue"}}},
-      {Digit(4), Test::kHit, nullptr, {{"TStarBlue"}}},
-      {Digit(5), Test::kHit, nullptr, {{"TRombikRed"}}},
-      {Digit(6), Test::kHit, nullptr, {{"TFish_1"}}},
-      {Digit(7), Test::kHit, SetFunctions<0>, {{"TStarfish_1", Extra::kFunctions}}},
-      {Digit(8), Test::kHit, SetFunctions<1>, {{"TStarfish_1", Extra::kFunctions}}},
-      {Digit(9), Test::kHit, nullptr, {{"TTheSeaFad", Extra::kFunctions}}},
-      {Digit(0), Test::kHit, nullptr, {{"TSeaWorm", Extra::kFunctions}}},
-      {Letter('Q'), Test::kHit, FishBody<56>, FishBoss("TBOSS_Fish")},
-      {Letter('E'), Test::kHit, FishBody<40>, FishBoss("TBOSS_RedFish")},
-      {Letter('W'), Test::kHit, nullptr, FishBoss("TBOSS_GreenFish")},
-      {Letter('R'), Test::kHit, nullptr, {{"TBOSS_Eye"}}},
-      {Letter('R'), Test::kHit, nullptr, {{"TBOSS_EyeBlue"}}},  // never acts: R was asked for above
-      {Letter('T'), Test::kHit, nullptr, {{"TBOSS_Shrimp"}}},
-      {Letter('Y'), Test::kHit, nullptr, {{"TLacusovagusRed"}}},
-      {Letter('U'), Test::kHit, nullptr, {{"TFlowerGrenadeBlue"}}},
-      {Letter('I'), Test::kHit, MushroomPlace, {{"TMushroomBlue"}}},
-      {Letter('P'), Test::kHit, SetFunctions<0>, {{"TCancer", Extra::kFunctions}}},
-      {Letter('O'), Test::kHit, SetFunctions<2>, {{"TCancer", Extra::kFunctions}}},
-      {Letter('A'), Test::kHit, nullptr, {{"TSmallCrystal"}}},
-      {Letter('S'), Test::kHit, nullptr, {{"TStone"}}},
-      {Letter('D'), Test::kHit, nullptr, {{"TJumpingTransformerRed"}}},
-      {Letter('F'), Test::kHit, SetImage<1330>, {{"TNewAlienShip", Extra::kImage}}},
-      {Letter('G'), Test::kHit, SetFunctions<0>, {{"TTheTurning", Extra::kFunctions}}},
-      {Letter('H'), Test::kHit, nullptr, {{"TGreenImmortality"}}},
-      {Letter('J'), Test::kHit, nullptr, {{"TSkull_1"}}},  // takes its position as reals
-      {Letter('K'), Test::kHit, nullptr, {{"TRockJaw"}}},
-      {Letter('L'), Test::kHit, nullptr, {{"TBOSS_InvisibleRobotShipRed"}}},
-      {platform::kKeyQuote, Test::kHit, nullptr, {{"TSkull_1"}}},
-      {platform::kKeyComma, Test::kHit, nullptr, {{"TSkullRhinoceros_Red"}}},
-      {platform::kKeySlash, Test::kHit, nullptr, {{"TSkullRhinoceros"}}},
-      {platform::kKeyFullStop, Test::kHit, nullptr, {{"TBoom_Boss"}}},
+      {Digit(1), Test::kHeld, nullptr, {{class_name::TMeteoritCircle4}}},
+      {Digit(2), Test::kHeld, nullptr, {{class_name::TMeteorit}}},
+      {Digit(3), Test::kHit, nullptr, {{class_name::TAlienShipBlue}}},
+      {Digit(4), Test::kHit, nullptr, {{class_name::TStarBlue}}},
+      {Digit(5), Test::kHit, nullptr, {{class_name::TRombikRed}}},
+      {Digit(6), Test::kHit, nullptr, {{class_name::TFish_1}}},
+      {Digit(7), Test::kHit, SetFunctions<0>, {{class_name::TStarfish_1, Extra::kFunctions}}},
+      {Digit(8), Test::kHit, SetFunctions<1>, {{class_name::TStarfish_1, Extra::kFunctions}}},
+      {Digit(9), Test::kHit, nullptr, {{class_name::TTheSeaFad, Extra::kFunctions}}},
+      {Digit(0), Test::kHit, nullptr, {{class_name::TSeaWorm, Extra::kFunctions}}},
+      {Letter('Q'), Test::kHit, FishBody<56>, FishBoss(kFish)},
+      {Letter('E'), Test::kHit, FishBody<40>, FishBoss(kRedFish)},
+      {Letter('W'), Test::kHit, nullptr, FishBoss(kGreenFish)},
+      {Letter('R'), Test::kHit, nullptr, {{class_name::TBOSS_Eye}}},
+      {Letter('R'), Test::kHit, nullptr, {{class_name::TBOSS_EyeBlue}}},  // never acts: R was asked for above
+      {Letter('T'), Test::kHit, nullptr, {{class_name::TBOSS_Shrimp}}},
+      {Letter('Y'), Test::kHit, nullptr, {{class_name::TLacusovagusRed}}},
+      {Letter('U'), Test::kHit, nullptr, {{class_name::TFlowerGrenadeBlue}}},
+      {Letter('I'), Test::kHit, MushroomPlace, {{class_name::TMushroomBlue}}},
+      {Letter('P'), Test::kHit, SetFunctions<0>, {{class_name::TCancer, Extra::kFunctions}}},
+      {Letter('O'), Test::kHit, SetFunctions<2>, {{class_name::TCancer, Extra::kFunctions}}},
+      {Letter('A'), Test::kHit, nullptr, {{class_name::TSmallCrystal}}},
+      {Letter('S'), Test::kHit, nullptr, {{class_name::TStone}}},
+      {Letter('D'), Test::kHit, nullptr, {{class_name::TJumpingTransformerRed}}},
+      {Letter('F'), Test::kHit, SetImage<1330>, {{class_name::TNewAlienShip, Extra::kImage}}},
+      {Letter('G'), Test::kHit, SetFunctions<0>, {{class_name::TTheTurning, Extra::kFunctions}}},
+      {Letter('H'), Test::kHit, nullptr, {{class_name::TGreenImmortality}}},
+      {Letter('J'), Test::kHit, nullptr, {{class_name::TSkull_1}}},  // takes its position as reals
+      {Letter('K'), Test::kHit, nullptr, {{class_name::TRockJaw}}},
+      {Letter('L'), Test::kHit, nullptr, {{class_name::TBOSS_InvisibleRobotShipRed}}},
+      {platform::kKeyQuote, Test::kHit, nullptr, {{class_name::TSkull_1}}},
+      {platform::kKeyComma, Test::kHit, nullptr, {{class_name::TSkullRhinoceros_Red}}},
+      {platform::kKeySlash, Test::kHit, nullptr, {{class_name::TSkullRhinoceros}}},
+      {platform::kKeyFullStop, Test::kHit, nullptr, {{class_name::TBoom_Boss}}},
   };
   return keys;
 }

@@ -5,6 +5,7 @@
 
 #include "frame/game.h"
 #include "frame/wave_script.h"
+#include "player/heroine.h"
 #include "player/ship.h"
 
 namespace {
@@ -96,6 +97,9 @@ void DiagnosticTexts(Game& game) {
       machine.DrawText("Timer " + Str(timer->Time) + "/" + Str(timer->time2) + " " + Str(timer->monster_loaded) +
                            Str(static_cast<Int>(timer->CallingArray.size())),
                        0, 40);
+    }
+    if (const auto* heroine = dynamic_cast<const TKestraManagement*>(object)) {
+      machine.DrawText("level_X=" + Str(heroine->level_X) + " level_Y=" + Str(heroine->level_Y), 0, 50);
     }
     if (const auto* controller = dynamic_cast<const TSpaceShipManagement*>(object)) {
       machine.DrawText("SpaceShipManagement: dmg=" + FormatReal(controller->dmg), 0, 60);

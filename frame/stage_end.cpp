@@ -1,5 +1,6 @@
 #include "frame/stage_end.h"
 
+#include "frame/class_names.h"
 #include "frame/fades.h"
 #include "frame/game.h"
 #include "frame/sound.h"
@@ -79,3 +80,5 @@ bool TFlyEnd::HandOver(Game& game, Int kind) {
   TSpaceShipFuelUp::Create(game, kind, 0);
   return true;
 }
+
+void RegisterStageEnd(ClassRegistry& registry) { registry.AddAt<TFlyEnd>(class_name::TFlyEnd); }

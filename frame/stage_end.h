@@ -2,6 +2,7 @@
 // later the player's ship gives way to the fly-out ship.
 #pragma once
 
+#include "frame/class_registry.h"
 #include "frame/game_object.h"
 
 // X the variant: 0 the ordinary end (the scroll slows to a stop, the
@@ -19,3 +20,5 @@ class TFlyEnd : public TGameObject {
   // ship left to fly out.
   bool HandOver(Game& game, Int kind);
 };
+
+void RegisterStageEnd(ClassRegistry& registry);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "frame/class_names.h"
 #include "enemies/explosions.h"
 #include "frame/factory.h"
 #include "frame/fades.h"
@@ -215,3 +216,5 @@ void TBGW_Management::UpdateState(Game& game) {
   game.bg_loaded = 0;
   TBackGroundWalk::CreateAll2(game, 100, 240);
 }
+
+void RegisterWalkMap(ClassRegistry& registry) { registry.AddAtWithFunctions<TPortal>(class_name::TPortal); }

@@ -5,6 +5,7 @@
 // memory, for the map editor to save.
 #pragma once
 
+#include "frame/class_registry.h"
 #include "frame/game_object.h"
 
 // Set-up of mode 6.
@@ -55,3 +56,5 @@ class TBGW_Management : public TGameObject {
   Int level_Y = 0;
   bool room_built = false;  // a second build would stack 208 more tiles
 };
+
+void RegisterWalkMap(ClassRegistry& registry);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "frame/class_names.h"
 #include "frame/game.h"
 #include "frame/walk_map.h"
 #include "player/ship.h"
@@ -138,16 +139,16 @@ void TKestraManagement::FireSpecial(Game& game) {
   if (game.platform.KeyHit(kKeyLeftControl) != 1 || game.energy < 0) return;
   // On foot every weapon pays as it fires, the held ones too.
   FireSpecialWeapon(game, *this, *this, true);
-  if (game.weapon == kWeaponBomb && game.EE > 0 && game.classes.Has("TWeapon13")) {
-    game.classes.Create(game, "TWeapon13", CreateArgs{});
+  if (game.weapon == kWeaponBomb && game.EE > 0 && game.classes.Has(class_name::TWeapon13)) {
+    game.classes.Create(game, class_name::TWeapon13, CreateArgs{});
     game.EE = static_cast<Byte>(game.EE - 1);
   }
 }
 
 void TKestraManagement::FireMainGun(Game& game) {
   if (game.platform.KeyHit(kKeyLeftShift) != 1 || game.energy < 0) return;
-  if (!(angle < static_cast<Float>(weapon1_shots_max) - dmg) || !game.classes.Has("TWeapon1")) return;
-  game.classes.Create(game, "TWeapon1", CreateArgs{});
+  if (!(angle < static_cast<Float>(weapon1_shots_max) - dmg) || !game.classes.Has(class_name::TWeapon1)) return;
+  game.classes.Create(game, class_name::TWeapon1, CreateArgs{});
   angle += 1;
 }
 
@@ -261,7 +262,7 @@ void TKestra::UpdateState(Game& game) {
   }
   if (PlayerLost(game)) {
     game.GameObjectList.Remove(this);
-    game.classes.Create(game, "TSpaceShipExplosion", CreateArgs{});
+    game.classes.Create(game, class_name::TSpaceShipExplosion, CreateArgs{});
   }
 }
 

@@ -1,6 +1,7 @@
 #include "player/hud.h"
 
 #include "frame/game.h"
+#include "player/player_shots.h"
 #include "player/weapon_tables.h"
 
 namespace {
@@ -102,6 +103,7 @@ void TShotIMG::Create(Game& game, Int, Int) { Place<TShotIMG>(game, 239, kIconHe
 
 void TShotIMG::UpdateState(Game& game) {
   FollowInventory(game, *this, kIconHeights);
-  const Int icon = HudIcon(game.weapon, game.WeaponPower(game.weapon));
+  // A power above 3 fires as 3, so the strip shows the power-3 icon.
+  const Int icon = HudIcon(game.weapon, FiringPower(game, game.weapon));
   if (icon != 0) Image = icon;
 }

@@ -58,8 +58,8 @@ class TEnergy0 : public TGameObject {
   void Collide(Game&) override {}
 };
 
-// The selected weapon's icon at the weapon's own power; a weapon not owned
-// leaves the icon shown before.
+// The selected weapon's icon at the power it fires with (its own power, 3 for
+// any above 3); a weapon not owned leaves the icon shown before.
 class TShotIMG : public TGameObject {
  public:
   static void Create(Game& game, Int xstart, Int ystart);

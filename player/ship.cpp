@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "frame/class_names.h"
 #include "frame/game.h"
 #include "frame/modes.h"
 #include "frame/sound.h"
@@ -98,8 +99,8 @@ void TSpaceShipManagement::FireSpecial(Game& game) {
   FireSpecialWeapon(game, *this, *this, false);
   // Asked whenever Ctrl is held, so a press counts once, whatever the weapon.
   if (game.platform.KeyHit(kKeyLeftControl) != 0 && game.weapon == kWeaponBomb && game.EE > 0 &&
-      game.classes.Has("TWeapon13")) {
-    game.classes.Create(game, "TWeapon13", CreateArgs{});
+      game.classes.Has(class_name::TWeapon13)) {
+    game.classes.Create(game, class_name::TWeapon13, CreateArgs{});
     game.EE = static_cast<Byte>(game.EE - 1);
   }
 }
@@ -108,8 +109,8 @@ void TSpaceShipManagement::FireMainGun(Game& game) {
   platform::Platform& keys = game.platform;
   auto slot_free = [&] { return angle < static_cast<Float>(weapon1_shots_max) - dmg; };
   auto fire = [&] {
-    if (!game.classes.Has("TWeapon1")) return;
-    game.classes.Create(game, "TWeapon1", CreateArgs{});
+    if (!game.classes.Has(class_name::TWeapon1)) return;
+    game.classes.Create(game, class_name::TWeapon1, CreateArgs{});
     angle += 1;
   };
   if (keys.KeyHit(kKeyLeftShift) == 1 && game.energy >= 0 && slot_free()) fire();
@@ -200,7 +201,7 @@ void TSpaceShip::UpdateState(Game& game) {
   }
   if (PlayerLost(game)) {
     game.GameObjectList.Remove(this);
-    game.classes.Create(game, "TSpaceShipExplosion", CreateArgs{});
+    game.classes.Create(game, class_name::TSpaceShipExplosion, CreateArgs{});
   }
 }
 

@@ -1,5 +1,6 @@
 #include "player/ship_death.h"
 
+#include "frame/class_names.h"
 #include "frame/fades.h"
 #include "frame/game.h"
 #include "frame/sound.h"
@@ -111,4 +112,10 @@ void TSpaceShipExplosion2::UpdateState(Game& game) {
     }
   }
   if (Time >= kBlastLife) game.GameObjectList.Remove(this);
+}
+
+// The ship's explosion always starts from the home planet's corner.
+void RegisterShipDeath(ClassRegistry& registry) {
+  registry.Add(class_name::TSpaceShipExplosion,
+               [](Game& game, const CreateArgs&) { TSpaceShipExplosion::Create(game, 0, 0); });
 }

@@ -3,6 +3,7 @@
 // then the game-over screen. All on layer 6.
 #pragma once
 
+#include "frame/class_registry.h"
 #include "frame/game_object.h"
 
 // Time frames since the death; dmg 1 once the game over has been requested.
@@ -21,3 +22,5 @@ class TSpaceShipExplosion2 : public TGameObject {
   void UpdateState(Game& game) override;
   void Collide(Game&) override {}
 };
+
+void RegisterShipDeath(ClassRegistry& registry);

@@ -10,3 +10,6 @@
 // (the controller's dmg counts the slots taken), and charges use_chip; held
 // weapons (4, 6, 7) pay as they last unless `held_pay_at_firing`.
 void FireSpecialWeapon(Game& game, TGameObject& controller, const ShotLimits& limits, bool held_pay_at_firing);
+
+// Registers every weapon class, the main gun and the bomb included.
+void RegisterWeapons(ClassRegistry& registry);

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds, and runs every test: the normal build, then
-# the same suite under AddressSanitizer and UndefinedBehaviorSanitizer, then a
-# short run of every libFuzzer target (clang).
+# Checks that enemies and bosses keep to their layer, installs what is needed,
+# builds, and runs every test: the normal build, then the same suite under
+# AddressSanitizer and UndefinedBehaviorSanitizer, then a short run of every
+# libFuzzer target (clang).
 # Tests that need a display run under a virtual X server.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+bash scripts/check_layers.sh
 bash scripts/setup.sh
 jobs=$(nproc)
 

@@ -1,5 +1,6 @@
-// A small world for tests: a headless platform and a fresh game context, plus
-// a probe object whose behaviour a test writes inline.
+// A small world for tests: a headless platform and a fresh game context, a
+// probe object whose behaviour a test writes inline, and the look-ups the
+// tests make in the object list.
 #pragma once
 
 #include <functional>
@@ -39,6 +40,31 @@ class TProbe : public TGameObject {
     return probe;
   }
 };
+
+// Every object of class T (derived ones too), in list order.
+template <class T>
+std::vector<T*> All(Game& game) {
+  std::vector<T*> found;
+  game.GameObjectList.ForEachOf<T>([&](T& object) { found.push_back(&object); });
+  return found;
+}
+
+// The one object of class T; null when there is none or more than one.
+template <class T>
+T* The(Game& game) {
+  const std::vector<T*> found = All<T>(game);
+  return found.size() == 1 ? found[0] : nullptr;
+}
+
+// The first and the last object of the list; null when it is empty.
+inline TGameObject* First(Game& game) {
+  return game.GameObjectList.begin() == game.GameObjectList.end() ? nullptr : *game.GameObjectList.begin();
+}
+inline TGameObject* Last(Game& game) {
+  TGameObject* last = nullptr;
+  for (TGameObject* object : game.GameObjectList) last = object;
+  return last;
+}
 
 // The names of the objects in list order.
 inline std::vector<std::string> ListNames(Game& game) {

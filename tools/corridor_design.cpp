@@ -45,6 +45,13 @@ Look Pools(int count) { return {Shape::Pools, count}; }
 // The last section before a loop (or the map's end) is the boss's: the
 // trigger in its second row, the boss about 400 frames later, when the
 // boss music starts, then the end.
+//
+// GCC 12 at -O3 takes the clean-up of a section's wave list, on the path
+// where allocating its set pieces fails, for a read of uninitialised memory.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 std::vector<Corridor> Design() {
   std::vector<Corridor> all;
 
@@ -181,6 +188,9 @@ std::vector<Corridor> Design() {
                  {}});
   return all;
 }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 }  // namespace
 

@@ -98,4 +98,62 @@ TEST(BossKit, BossWithoutAGroupTakesOnlyItself) {
   EXPECT_EQ(w.game.boss, 0);
 }
 
+TEST(BossKit, SingleObjectBossCountsButTakesNoGroup) {
+  World w;
+  w.game.monster = 9;
+  TProbe* robot = TProbe::Create(w.game, "robot");
+  StartSingleBoss(w.game, *robot, 40, -32, 1500, kWaitingLayer);
+  EXPECT_EQ(robot->bg_function, 0);
+  EXPECT_EQ(w.game.monster, 9);
+  EXPECT_EQ(w.game.boss, 1);
+  EXPECT_EQ(robot->order, 1);  // the robot ships start on the ground layer
+  EXPECT_EQ(robot->Image, 1500);
+}
+
+TEST(BossKit, BodiesAndHitAreasMayStartOnOtherLayers) {
+  World w;
+  TProbe* body = TProbe::Create(w.game, "body");
+  StartBody(w.game, *body, 0, 0, 1600, BossCount::kCounted, kWaitingLayer);
+  EXPECT_EQ(body->order, 1);
+  TProbe* area = TProbe::Create(w.game, "area");
+  StartHitArea(w.game, *area, 0, 0, kHitAreaSprites[0], 300, 16, 0, kBossLayer);
+  EXPECT_EQ(area->order, 3);
+  EXPECT_EQ(area->bg_function, body->bg_function);
+}
+
+TEST(BossKit, EntryFlickerAtOrPastTheThreshold) {
+  const struct {
+    double y;
+    Threshold test;
+    double after;
+  } cases[] = {{40, Threshold::kPast, -112}, {40, Threshold::kAtOrPast, -112}, {0, Threshold::kPast, 40},
+               {0, Threshold::kAtOrPast, -112}, {-112, Threshold::kAtOrPast, 40}};
+  for (const auto& c : cases) {
+    World w;
+    TProbe* body = TProbe::Create(w.game, "body");
+    body->Y = c.y;
+    FlickerY(*body, 0, -112, 40, c.test);
+    EXPECT_EQ(body->Y, c.after) << c.y << (c.test == Threshold::kPast ? " >" : " >=");
+  }
+}
+
+TEST(BossKit, BossThatDiesAloneLeavesItsGroupAndPublishesAnyValues) {
+  World w;
+  w.game.boss = 1;
+  TProbe* body = TProbe::Create(w.game, "body", 3);
+  LeadGroup(w.game, *body, BossCount::kNotCounted);
+  TProbe* claw = TProbe::Create(w.game, "broken-off claw", 3);
+  JoinGroup(w.game, *claw);
+  BossDeath(w.game, *body, 0, 0, 30000, BossCount::kCounted, BossRemoval::kSelf);
+  EXPECT_FALSE(w.game.GameObjectList.Contains(body));
+  EXPECT_TRUE(w.game.GameObjectList.Contains(claw));
+  EXPECT_EQ(w.game.boss, 0);
+  EXPECT_EQ(w.game.score, 30000);
+
+  Publish(w.game, 12.75, 33, -0.5f);  // an eye publishes Floor(Y) and a cosine
+  EXPECT_EQ(w.game.X_monster, 12.75);
+  EXPECT_EQ(w.game.Y_monster, 33);
+  EXPECT_EQ(w.game.Z_monster, -0.5f);
+}
+
 }  // namespace

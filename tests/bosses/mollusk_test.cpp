@@ -15,19 +15,6 @@
 
 namespace {
 
-template <class T>
-std::vector<T*> All(Game& game) {
-  std::vector<T*> found;
-  game.GameObjectList.ForEachOf<T>([&](T& object) { found.push_back(&object); });
-  return found;
-}
-
-template <class T>
-T* The(Game& game) {
-  const std::vector<T*> found = All<T>(game);
-  return found.size() == 1 ? found[0] : nullptr;
-}
-
 // The boss as a map cell brings it: body, feet, hit area.
 void Summon(Game& game) {
   game.CreateObject = 113;

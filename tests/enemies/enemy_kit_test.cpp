@@ -56,7 +56,7 @@ TEST(EnemyKit, DeathPutsTheExplosionAtTheTruncatedSum) {
     o->Y = 20;
     o->Life = 0;
     w.game.score = 5;
-    EXPECT_TRUE(EnemyDeath(w.game, *o, Explosion::kBoom3, c.ox, 16, 200));
+    EXPECT_TRUE(EnemyDeath(w.game, *o, Death{Explosion::kBoom3, c.ox, 16, 200}));
     EXPECT_FALSE(w.game.GameObjectList.Contains(o));
     EXPECT_EQ(w.game.score, 205);
     TBoom3* boom = nullptr;
@@ -68,7 +68,7 @@ TEST(EnemyKit, DeathPutsTheExplosionAtTheTruncatedSum) {
   World w;
   TProbe* alive = TProbe::Create(w.game, "alive");
   alive->Life = 0.01f;
-  EXPECT_FALSE(EnemyDeath(w.game, *alive, Explosion::kBoom1, 0, 0, 100));
+  EXPECT_FALSE(EnemyDeath(w.game, *alive, Death{Explosion::kBoom1, 0, 0, 100}));
   EXPECT_EQ(w.game.GameObjectList.Count(), 1u);
 }
 
@@ -76,7 +76,7 @@ TEST(EnemyKit, WreckStaysOnTheGround) {
   World w;
   TProbe* o = TProbe::Create(w.game, "o", 3);
   o->Life = -2;
-  EXPECT_TRUE(Wreck(w.game, *o, 9, 1234, Explosion::kBoom4, 8, 8, 500));
+  EXPECT_TRUE(Wreck(w.game, *o, 9, 1234, {Explosion::kBoom4, 8, 8, 500}));
   EXPECT_TRUE(w.game.GameObjectList.Contains(o));
   EXPECT_EQ(o->order, 1);
   EXPECT_EQ(o->Life, 1);
@@ -84,7 +84,21 @@ TEST(EnemyKit, WreckStaysOnTheGround) {
   EXPECT_EQ(o->Image, 1234);
   EXPECT_EQ(w.game.score, 500);
   EXPECT_EQ(w.game.GameObjectList.CountOf<TBoom4>(), 1u);
-  EXPECT_FALSE(Wreck(w.game, *o, 9, 1234, Explosion::kBoom4, 8, 8, 500));  // Life 1 keeps it from dying again
+  EXPECT_FALSE(Wreck(w.game, *o, 9, 1234, {Explosion::kBoom4, 8, 8, 500}));  // Life 1 keeps it from dying again
+}
+
+TEST(EnemyKit, StartRowScalesOnlyThePerLevelValues) {
+  const EnemyRow row{844, 2, PerLevel(0.125f), Fixed(16), {}};
+  for (Byte level : {Byte{1}, Byte{2}, Byte{3}}) {
+    World w;
+    w.game.level_multiplier = level;
+    TProbe* o = TProbe::Create(w.game, "o");
+    StartEnemy(w.game, *o, row);
+    EXPECT_EQ(o->Image, 844);
+    EXPECT_EQ(o->order, 2);
+    EXPECT_EQ(o->Life, 0.125f * static_cast<float>(level));
+    EXPECT_EQ(o->dmg, 16);
+  }
 }
 
 TEST(EnemyKit, PlacedOnACellLiesOnItsTileAfterTheFirstScroll) {

@@ -17,15 +17,6 @@ namespace {
 
 using Maker = std::function<void(Game&)>;
 
-TGameObject* First(Game& game) { return *game.GameObjectList.begin(); }
-
-template <class T>
-std::vector<T*> All(Game& game) {
-  std::vector<T*> found;
-  game.GameObjectList.ForEachOf<T>([&](T& object) { found.push_back(&object); });
-  return found;
-}
-
 // A sequence written as runs: {sprite, frames}, ...
 std::vector<Int> Runs(std::initializer_list<std::pair<Int, int>> runs) {
   std::vector<Int> out;

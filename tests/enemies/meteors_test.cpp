@@ -15,19 +15,6 @@
 
 namespace {
 
-template <class T>
-std::vector<T*> All(Game& game) {
-  std::vector<T*> found;
-  game.GameObjectList.ForEachOf<T>([&](T& object) { found.push_back(&object); });
-  return found;
-}
-
-TGameObject* Last(Game& game) {
-  TGameObject* last = nullptr;
-  for (TGameObject* object : game.GameObjectList) last = object;
-  return last;
-}
-
 using Point = std::pair<Int, Int>;
 
 TEST(Meteors, StartValues) {

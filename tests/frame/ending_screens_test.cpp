@@ -16,13 +16,6 @@ namespace {
 using platform::kKeyEnter;
 using platform::kKeyEscape;
 
-template <class T>
-std::vector<T*> All(Game& game) {
-  std::vector<T*> objects;
-  game.GameObjectList.ForEachOf<T>([&](T& object) { objects.push_back(&object); });
-  return objects;
-}
-
 TEST(EndingExplosion, SetUpMakesStarsPlanetAndShipInSilence) {
   SpriteWorld w;
   w.game.Mchannel = w.platform.PlaySound(2000 + 34 + 19);

@@ -33,70 +33,36 @@ struct RecordingWorld : World {
 
 using Names = std::vector<std::string>;
 
-TEST(Factory, EveryPositiveIdInBothModes) {
-  const struct {
-    Int id;
-    Names names;
-  } cases[] = {
-      {1, {"TMeteorit"}}, {2, {"TMeteoritCircle"}}, {3, {"TMeteoritCircle2"}}, {4, {"TMeteoritCircle3"}},
-      {5, {"TMeteoritCircle4"}}, {6, {"TAlienShipRed"}}, {7, {"TAlienShipRed"}}, {8, {"TAlienShipBlue"}},
-      {9, {"TAlienShipBlue"}}, {10, {"TStarBlue"}}, {11, {"TStarBlue"}}, {12, {"TRombikYellow"}},
-      {13, {"TRombikYellow"}}, {14, {"TRombikRed"}}, {15, {"TRombikRed"}}, {16, {"TPushka"}},
-      {17, {"TPushkaBig"}}, {18, {"TFish_1"}}, {19, {"TFish_1"}}, {20, {"TFish_2"}}, {21, {"TFish_2"}},
-      {22, {"TFish_3"}}, {23, {"TFish_3"}}, {24, {"TFish_4"}}, {25, {"TFish_4"}}, {26, {"TStarfish_1"}},
-      {29, {"TStarfish_1"}}, {30, {"TTheSeaFad"}}, {31, {"TTheSeaFad"}}, {32, {"TSeaWorm"}}, {33, {"TSeaWorm"}},
-      {34, {"TNumbfish"}}, {35, {"TNumbfish"}}, {36, {"TNumbfishBlue"}}, {37, {"TNumbfishBlue"}},
-      {38, {"TBigFish"}}, {39, {"TBigFish"}}, {40, {"TCockleshell"}}, {41, {"TTubularEye"}},
-      {42, {"TUndergroundEye"}}, {43, {"TUndergroundEye2"}}, {44, {"TFlowerTulip"}},
-      {45, {"TFlowerDandelion"}}, {46, {"TLacusovagus"}}, {47, {"TLacusovagus"}}, {48, {"TLacusovagusRed"}},
-      {49, {"TFlowerGrenade"}}, {50, {"TFlowerGrenade"}}, {51, {"TFlowerGrenade"}},
-      {52, {"TFlowerGrenadeBlue"}}, {53, {"TFlowerGrenadeBlue"}}, {54, {"TMushroom"}}, {55, {"TMushroom"}},
-      {56, {"TMushroomBlue"}}, {57, {"TMushroomBlue"}}, {58, {"TToadstool"}}, {59, {"TCancer"}},
-      {60, {"TCancer"}}, {61, {"TMycelium"}}, {62, {"TSmallCrystal"}}, {63, {"TStone"}}, {64, {"TVolcano"}},
-      {65, {"TJumpingTransformerRed"}}, {66, {"TJumpingTransformerRed"}}, {67, {"TJumpingTransformerBlue"}},
-      {68, {"TJumpingTransformerBlue"}}, {69, {"TNewAlienShip"}}, {70, {"TNewAlienShip"}},
-      {71, {"TTheTurning"}}, {72, {"TTheTurning"}}, {73, {"TGreenImmortality"}}, {74, {"THole"}},
-      {75, {"TTransparentEye"}}, {76, {"TBigEye"}}, {77, {"TSkull_1"}}, {78, {"TRockJaw"}},
-      {79, {"TSkullRhinoceros"}}, {80, {"TSkullRhinoceros_Red"}}, {81, {"TBigSkelet"}},
-      {96, {"TBeforeTheBoss"}}, {97, {"TBeforeTheBoss"}}, {98, {"TBeforeTheBoss"}}, {99, {"TBeforeTheBoss"}},
-      {100, {"TBOSS_Fish", "TBOSS_FishEye", "TBOSS_FishJaw", "TBOSS_FishTail", "TBOSS_FishFinsLeft",
-             "TBOSS_FishFinsRight"}},
-      {101, {"TBOSS_RedFish", "TBOSS_RedFishEye", "TBOSS_RedFishJaw", "TBOSS_RedFishTail",
-             "TBOSS_RedFishFinsLeft", "TBOSS_RedFishFinsRight"}},
-      {102, {"TBOSS_GreenFish", "TBOSS_GreenFishEye", "TBOSS_GreenFishJaw", "TBOSS_GreenFishTail",
-             "TBOSS_GreenFishFinsLeft", "TBOSS_GreenFishFinsRight"}},
-      {103, {"TBOSS_Eye"}}, {104, {"TBOSS_EyeBlue"}}, {105, {"TBOSS_EyeRed"}}, {106, {"TBOSS_Shrimp"}},
-      {107, {"TBOSS_InvisibleRobotShip"}}, {108, {"TBOSS_InvisibleRobotShipRed"}},
-      {109, {"TBOSS_ClawsRobotShip", "TBOSS_ClawsRobotShip_LClaw", "TBOSS_ClawsRobotShip_RClaw",
-             "TBOSS_ClawsRobotShip_Claws_HitArea"}},
-      {111, {"TBOSS_ClawsRobotShip_Green", "TBOSS_ClawsRobotShip_LClaw_Green", "TBOSS_ClawsRobotShip_RClaw_Green",
-             "TBOSS_ClawsRobotShip_Claws_HitArea_Green"}},
-      {112, {"TBOSS_Pangolin_Head", "TBOSS_Pangolin_body", "TBOSS_Pangolin_HitArea"}},
-      {113, {"TBOSS_Mollusk", "TBOSS_Mollusk_foots", "TBOSS_Mollusk_HitArea"}},
-      {114, {"TBOSS_ButterflyShip"}},
-      {115, {"TBOSS_HellHead_Blue", "TBOSS_HellHead_LeftEye_Blue", "TBOSS_HellHead_RightEye_Blue",
-             "TBOSS_HellHead_AverageEye_Blue", "TBOSS_HellHead_InferiorEyes_Blue", "TBOSS_HellHead_Beard_Blue",
-             "TBOSS_HellHead_HitArea_Blue"}},
-      {116, {"TBOSS_HellHead_Red", "TBOSS_HellHead_LeftEye_Red", "TBOSS_HellHead_RightEye_Red",
-             "TBOSS_HellHead_AverageEye_Red", "TBOSS_HellHead_InferiorEyes_Red", "TBOSS_HellHead_Beard_Red",
-             "TBOSS_HellHead_HitArea_Red"}},
-      {117, {"TBOSS_NecroHead"}}, {118, {"TBOSS_RedNecroHead"}}, {119, {"TBOSS_BigEye"}}, {201, {"TFlyEnd"}},
-  };
+// Which class each id names is checked where the names are registered; here
+// what the table does with them.
+TEST(Factory, PositiveIdsAreTheSameInBothModes) {
+  RecordingWorld tiles;
+  RecordingWorld waves;
+  std::vector<Int> making;
+  for (Int id = 0; id < 300; ++id) {
+    if (id == 200) continue;  // the end marker, below
+    const Names made = tiles.Make(id, 0);
+    EXPECT_EQ(waves.Make(id, 1), made) << "id " << id;
+    if (!made.empty()) making.push_back(id);
+  }
+  // Ids 1-81 enemies, 96-99 the boss-approach trigger, 100-119 bosses but
+  // 110, 201 the stage end at once; 0, 82-95, 110, 120-199 and 202 up nothing.
+  std::vector<Int> expected;
+  for (Int id = 1; id <= 81; ++id) expected.push_back(id);
+  for (Int id = 96; id <= 119; ++id) {
+    if (id != 110) expected.push_back(id);
+  }
+  expected.push_back(201);
+  EXPECT_EQ(making, expected);
+
+  // A boss of several objects: the body first, then its parts in order.
+  EXPECT_EQ(tiles.Make(113, 0), (Names{"TBOSS_Mollusk", "TBOSS_Mollusk_foots", "TBOSS_Mollusk_HitArea"}));
+  EXPECT_EQ(tiles.Make(100, 0), (Names{"TBOSS_Fish", "TBOSS_FishEye", "TBOSS_FishJaw", "TBOSS_FishTail",
+                                       "TBOSS_FishFinsLeft", "TBOSS_FishFinsRight"}));
+  EXPECT_EQ(tiles.Make(6, 0), tiles.Make(7, 0));  // the two ids of a pair make the same object
+
   for (const Byte mode : {Byte{0}, Byte{1}}) {
     RecordingWorld w;
-    std::vector<bool> has_row(300, false);
-    has_row[200] = true;  // the end marker, below
-    for (const auto& c : cases) {
-      EXPECT_EQ(w.Make(c.id, mode), c.names) << "id " << c.id << " mode " << int(mode);
-      has_row[static_cast<size_t>(c.id)] = true;
-    }
-    // Every other id from 0 up makes nothing: 82-95, 110, 120-199, 202 and up.
-    for (Int id = 0; id < 300; ++id) {
-      if (!has_row[static_cast<size_t>(id)] && !(id >= 26 && id <= 29)) {
-        EXPECT_TRUE(w.Make(id, mode).empty()) << "id " << id;
-      }
-    }
-    EXPECT_EQ(w.game.end_fly, 0);
     w.Make(200, mode);  // the end marker acts in every mode
     EXPECT_EQ(w.game.end_fly, 1);
     EXPECT_TRUE(w.calls.empty());
@@ -179,12 +145,10 @@ TEST(Factory, NegativeIdsByMode) {
   EXPECT_TRUE(w.Make(-4, 1).empty());
 }
 
-TEST(Factory, IdsWithoutAClassYetCreateNothing) {
+TEST(Factory, ANameNobodyRegisteredCreatesNothing) {
   World w;
-  w.game.CreateObject = 100;
-  CreateGameObject(w.game, 0);
+  w.game.classes.Create(w.game, "TNoSuchClass", CreateArgs{});
   EXPECT_EQ(w.game.GameObjectList.Count(), 0u);
-  EXPECT_EQ(w.game.boss, 0);
 }
 
 TEST(Factory, GroupNumbersSkipZero) {

@@ -5,6 +5,7 @@
 
 #include "frame/screen_texts.h"
 #include "frame/wave_script.h"
+#include "player/heroine.h"
 #include "player/ship.h"
 #include "test_world.h"
 
@@ -130,20 +131,35 @@ TEST(ScreenTexts, DiagnosticOverlay) {
   textfunction(w.game);
   const auto& calls = w.platform.CurrentCalls();
   ASSERT_EQ(calls.size(), 5u);
-  // The wave timer and the ship's controller add a line each.
+  // The wave timer and each controller add a line, in list order.
   World v;
   v.game.text = 200;
-  TTimer::Create(v.game, 0, 0);
-  v.game.GameObjectList.ForEachOf<TTimer>([](TTimer& t) { t.CallingArray = {10, 1, 20, 2}; });
   TSpaceShipManagement::Create(v.game, 112, 144);
   v.game.GameObjectList.ForEachOf<TSpaceShipManagement>([](TSpaceShipManagement& c) { c.dmg = 2; });
+  TTimer::Create(v.game, 0, 0);
+  v.game.GameObjectList.ForEachOf<TTimer>([](TTimer& t) { t.CallingArray = {10, 1, 20, 2}; });
+  TKestraManagement::Create(v.game, 0, 0);
+  v.game.GameObjectList.ForEachOf<TKestraManagement>([](TKestraManagement& c) {
+    c.level_X = 2;
+    c.level_Y = -1;
+  });
   textfunction(v.game);
   const auto& lines = v.platform.CurrentCalls();
-  ASSERT_EQ(lines.size(), 7u);
-  EXPECT_EQ(lines[4].text, "Timer -2/-1 04");
-  EXPECT_EQ(lines[4].y, 40);
-  EXPECT_EQ(lines[5].text, "SpaceShipManagement: dmg=2.00000000");
-  EXPECT_EQ(lines[5].y, 60);
+  const struct {
+    const char* text;
+    float y;
+  } added[] = {
+      {"SpaceShipManagement: dmg=2.00000000", 60},
+      {"Timer -2/-1 04", 40},
+      {"level_X=2 level_Y=-1", 50},
+  };
+  ASSERT_EQ(lines.size(), 4u + std::size(added) + 1u);
+  for (size_t i = 0; i < std::size(added); ++i) {
+    EXPECT_EQ(lines[4 + i].text, added[i].text);
+    EXPECT_EQ(lines[4 + i].x, 0.0f) << added[i].text;
+    EXPECT_EQ(lines[4 + i].y, added[i].y) << added[i].text;
+    EXPECT_EQ(lines[4 + i].scale_x, 1.0f) << added[i].text;
+  }
   EXPECT_EQ(calls[0].text, "DrawImages: 0 0 X 112.000000 Y 0.00000000 Speed 4.00000000 napr 3");
   EXPECT_EQ(calls[0].scale_x, 1.0f);
   EXPECT_EQ(calls[1].text.rfind("mem1 = ", 0), 0u);

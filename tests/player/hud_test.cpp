@@ -177,15 +177,15 @@ TEST(Hud, WeaponIconFollowsTheWeaponsOwnPower) {
   World w;
   w.game.text = 1;
   TShotIMG::Create(w.game, 0, 0);
-  // Applied in turn: a weapon not owned, or a power above 3, keeps the icon
-  // shown before. weapon_power is never read.
+  // Applied in turn: a weapon not owned keeps the icon shown before; a power
+  // above 3 shows as 3, the power it fires with. weapon_power is never read.
   const struct {
     Byte weapon, power;
     Int image;
   } steps[] = {
-      {3, 0, 1},   {4, 3, 638},  {4, 0, 638},  {2, 1, 633},  {13, 2, 648}, {2, 2, 634}, {13, 0, 634},
-      {13, 4, 634}, {6, 4, 634}, {1, 1, 1},    {12, 3, 647}, {16, 1, 647}, {0, 0, 647}, {14, 0, 1},
-      {11, 1, 615}, {15, 0, 1},
+      {3, 0, 1},    {4, 3, 638},  {4, 0, 638},   {2, 1, 633},  {13, 2, 648}, {2, 2, 634}, {13, 0, 634},
+      {13, 4, 648}, {6, 4, 626},  {7, 255, 629}, {6, 0, 629},  {1, 1, 1},    {12, 3, 647}, {16, 1, 647},
+      {0, 0, 647},  {14, 0, 1},   {11, 1, 615},  {15, 0, 1},
   };
   for (const auto& s : steps) {
     w.game.weapon = s.weapon;

@@ -63,14 +63,8 @@ struct Range : ShotRange {
   }
 
   template <class T>
-  std::vector<T*> All() {
-    std::vector<T*> found;
-    game.GameObjectList.ForEachOf<T>([&](T& object) { found.push_back(&object); });
-    return found;
-  }
-  template <class T>
   T* First() {
-    const auto found = All<T>();
+    const auto found = All<T>(game);
     return found.empty() ? nullptr : found.front();
   }
   template <class T>
@@ -143,7 +137,7 @@ TEST(Beam, FollowsTheShipAndFlickers) {
   r.Hold();
   TWeapon6::Create(r.game, 0, 0);
   TWeapon7::Create(r.game, 0, 0);
-  const auto pair = r.All<TWeapon7>();
+  const auto pair = All<TWeapon7>(r.game);
   std::vector<double> beam6_y, right_x, left_x;
   for (int i = 0; i < 4; ++i) {
     r.Run();
@@ -366,7 +360,7 @@ TEST(Missile, WithNoTargetClimbsTheShipsColumnAndLeavesOnFrame94) {
   Range r(false);
   r.game.SetWeaponPower(12, 1);
   TWeapon12::Create(r.game, 0, 0);
-  const auto pair = r.All<TWeapon12>();
+  const auto pair = All<TWeapon12>(r.game);
   int gone = 0;
   for (int frame = 1; frame <= 120 && gone == 0; ++frame) {
     r.Tick();

@@ -1,0 +1,98 @@
+// What every boss death does, whichever boss: the rules shared by all the
+// bosses, checked on each boss as the corridor brings it.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "bosses/mollusk.h"
+#include "enemies/explosions.h"
+#include "frame/factory.h"
+#include "frame/main_loop.h"
+#include "frame/stage_end.h"
+#include "frame/tile_map.h"
+#include "sprite_world.h"
+
+namespace {
+
+// A boss's fighting object is hittable once it stands on the bosses' layer.
+constexpr Int kFightLayer = 3;
+// No boss takes longer than this to come in.
+constexpr int kLongestEntry = 2000;
+
+using FindFighter = TGameObject* (*)(Game&);
+
+// The first object of class T; null when there is none.
+template <class T>
+TGameObject* FirstOf(Game& game) {
+  const std::vector<T*> found = All<T>(game);
+  return found.empty() ? nullptr : found.front();
+}
+
+struct BossRule {
+  Int map_id;
+  FindFighter fighter;  // the hit area, or the body of a boss of one object
+  Int points;
+  bool counted;  // holds the stage end while it lives
+  int entry_frames;  // frames before the fighter can be hit; 0: until it stands on the fight layer
+};
+
+const BossRule kBossRules[] = {
+    {113, FirstOf<TBOSS_Mollusk_HitArea>, 10000, true, 0},
+};
+
+TEST(BossRules, TheFightersDeathTakesItsGroupScoresAndFreesTheStageEnd) {
+  for (const BossRule& rule : kBossRules) {
+    SCOPED_TRACE("map id " + std::to_string(rule.map_id));
+    SpriteWorld w;
+    Game& game = w.game;
+    game.CreateObject = rule.map_id;
+    CreateGameObject(game, 1);
+    TGameObject* fighter = rule.fighter(game);
+    ASSERT_NE(fighter, nullptr);
+    EXPECT_EQ(game.boss, rule.counted ? 1 : 0);
+    const Int group = fighter->bg_function;
+    game.end_fly = 1;
+
+    // A tile keeps its map id in bg_function, so one may equal the group
+    // number; it stands on layer 0 and is no part of the boss.
+    TBackGround* tile = Spawn<TBackGround>(game);
+    tile->order = 0;
+    tile->bg_function = group;
+    TProbe* stranger = TProbe::Create(game, "another group", kFightLayer);
+    stranger->bg_function = group + 1;
+
+    int frames = 0;
+    while (rule.entry_frames > 0 ? frames < rule.entry_frames : fighter->order != kFightLayer) {
+      ASSERT_LT(frames, kLongestEntry) << "the fighter never becomes hittable";
+      RunFrame(game);
+      ++frames;
+    }
+    EXPECT_EQ(game.GameObjectList.CountOf<TFlyEnd>(), rule.counted ? 0u : 1u) << "after " << frames << " frames";
+
+    const Int score = game.score;
+    const Byte boss = game.boss;
+    const size_t booms = game.GameObjectList.CountOf<TBoom4>();
+    const size_t flashes = game.GameObjectList.CountOf<TBoom_Boss>();
+    fighter->Life = 0;
+    RunFrame(game);
+
+    EXPECT_EQ(rule.fighter(game), nullptr);
+    // A boss of one object has no group number: it leaves alone.
+    if (group != 0) {
+      for (TGameObject* object : game.GameObjectList) {
+        EXPECT_FALSE(object->bg_function == group && object->order > 0)
+            << "layer " << object->order << ", sprite " << object->Image;
+      }
+    }
+    EXPECT_TRUE(game.GameObjectList.Contains(tile));
+    EXPECT_TRUE(game.GameObjectList.Contains(stranger));
+    EXPECT_EQ(game.score, score + rule.points);
+    EXPECT_EQ(game.GameObjectList.CountOf<TBoom4>(), booms + 1);
+    EXPECT_EQ(game.GameObjectList.CountOf<TBoom_Boss>(), flashes + 1);
+    EXPECT_EQ(game.boss, rule.counted ? boss - 1 : boss);
+    EXPECT_EQ(game.GameObjectList.CountOf<TFlyEnd>(), 1u);
+  }
+}
+
+}  // namespace

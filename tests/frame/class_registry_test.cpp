@@ -1,0 +1,89 @@
+#include <cxxabi.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <typeindex>
+
+#include "frame/class_names.h"
+#include "test_world.h"
+
+namespace {
+
+// Classes that map ids and editor keys already name but that are not written
+// yet: they create nothing until their family lands and takes them off here.
+const std::set<std::string_view> kStillToWrite = {
+    "TAlienShipRed", "TAlienShipBlue", "TStarBlue", "TRombikYellow", "TRombikRed", "TPushka", "TPushkaBig",
+    "TJumpingTransformerRed", "TJumpingTransformerBlue", "TNewAlienShip", "TTheTurning",
+    "TFish_1", "TFish_2", "TFish_3", "TFish_4", "TStarfish_1", "TTheSeaFad", "TNumbfish", "TNumbfishBlue",
+    "TSeaWorm", "TBigFish", "TCockleshell",
+    "TMushroom", "TMushroomBlue", "TToadstool", "TCancer", "TMycelium",
+    "TFlowerTulip", "TFlowerDandelion", "TLacusovagus", "TLacusovagusRed", "TFlowerGrenade", "TFlowerGrenadeBlue",
+    "TSmallCrystal", "TStone", "TVolcano",
+    "TTubularEye", "TUndergroundEye", "TUndergroundEye2",
+    "TGreenImmortality", "THole", "TTransparentEye", "TBigEye", "TBOSS_BigEye",
+    "TSkull_1", "TRockJaw", "TSkullRhinoceros", "TSkullRhinoceros_Red", "TBigSkelet",
+    "TBOSS_Pangolin_Head", "TBOSS_Pangolin_body", "TBOSS_Pangolin_HitArea", "TBOSS_Shrimp",
+    "TBOSS_ButterflyShip", "TBOSS_InvisibleRobotShip", "TBOSS_InvisibleRobotShipRed",
+    "TBOSS_NecroHead", "TBOSS_RedNecroHead",
+    "TBOSS_Fish", "TBOSS_FishEye", "TBOSS_FishJaw", "TBOSS_FishTail", "TBOSS_FishFinsLeft", "TBOSS_FishFinsRight",
+    "TBOSS_RedFish", "TBOSS_RedFishEye", "TBOSS_RedFishJaw", "TBOSS_RedFishTail", "TBOSS_RedFishFinsLeft",
+    "TBOSS_RedFishFinsRight",
+    "TBOSS_GreenFish", "TBOSS_GreenFishEye", "TBOSS_GreenFishJaw", "TBOSS_GreenFishTail",
+    "TBOSS_GreenFishFinsLeft", "TBOSS_GreenFishFinsRight",
+    "TBOSS_Eye", "TBOSS_EyeBlue", "TBOSS_EyeRed",
+    "TBOSS_ClawsRobotShip", "TBOSS_ClawsRobotShip_LClaw", "TBOSS_ClawsRobotShip_RClaw",
+    "TBOSS_ClawsRobotShip_Claws_HitArea", "TBOSS_ClawsRobotShip_Green", "TBOSS_ClawsRobotShip_LClaw_Green",
+    "TBOSS_ClawsRobotShip_RClaw_Green", "TBOSS_ClawsRobotShip_Claws_HitArea_Green",
+    "TBOSS_HellHead_Blue", "TBOSS_HellHead_LeftEye_Blue", "TBOSS_HellHead_RightEye_Blue",
+    "TBOSS_HellHead_AverageEye_Blue", "TBOSS_HellHead_InferiorEyes_Blue", "TBOSS_HellHead_Beard_Blue",
+    "TBOSS_HellHead_HitArea_Blue", "TBOSS_HellHead_Red", "TBOSS_HellHead_LeftEye_Red",
+    "TBOSS_HellHead_RightEye_Red", "TBOSS_HellHead_AverageEye_Red", "TBOSS_HellHead_InferiorEyes_Red",
+    "TBOSS_HellHead_Beard_Red", "TBOSS_HellHead_HitArea_Red",
+};
+
+std::string ClassOf(const TGameObject& object) {
+  int status = 0;
+  std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(typeid(object).name(), nullptr, nullptr, &status),
+                                               std::free);
+  return status == 0 ? name.get() : typeid(object).name();
+}
+
+// The factory's table and the editor's keys name classes only through these
+// constants, so this is every name they can ask for.
+TEST(ClassRegistry, EveryNameIsRegisteredOrStillToWrite) {
+  World w;
+  std::set<std::string_view> seen;
+  for (std::string_view name : class_name::kAll) {
+    EXPECT_TRUE(seen.insert(name).second) << name << " is listed twice";
+    const bool registered = w.game.classes.Has(name);
+    const bool to_write = kStillToWrite.count(name) != 0;
+    EXPECT_NE(registered, to_write) << name << (registered ? " is registered: take it off the list of classes "
+                                                             "still to write"
+                                                           : " is asked for but nobody registers it");
+  }
+  for (std::string_view name : kStillToWrite) EXPECT_TRUE(seen.count(name)) << name << " is no class name";
+}
+
+// Each registered name creates an object of the class of that name (a colour
+// variant is an instance of its family's template), and no two names the same.
+TEST(ClassRegistry, EachNameCreatesItsOwnClass) {
+  std::set<std::type_index> types;
+  for (std::string_view name : class_name::kAll) {
+    World w;
+    if (!w.game.classes.Has(name)) continue;
+    w.game.classes.Create(w.game, name, CreateArgs{});
+    ASSERT_GT(w.game.GameObjectList.Count(), 0u) << name << " created nothing";
+    const TGameObject& first = **w.game.GameObjectList.begin();
+    const std::string type = ClassOf(first);
+    if (type.find('<') == std::string::npos) {
+      EXPECT_EQ(type, name);
+    }
+    EXPECT_TRUE(types.insert(typeid(first)).second) << name << " creates a class that another name creates too";
+  }
+}
+
+}  // namespace
