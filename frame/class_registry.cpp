@@ -10,6 +10,8 @@
   FAMILY(RegisterWeapons)         \
   FAMILY(RegisterExplosions)      \
   FAMILY(RegisterMeteors)         \
+  FAMILY(RegisterAlienShips)      \
+  FAMILY(RegisterTransformers)    \
   FAMILY(RegisterMollusk)
 
 #define VORKANTH_DECLARE(registrar) void registrar(ClassRegistry& registry);

@@ -111,8 +111,9 @@ std::vector<Corridor> Design() {
                  {599, 612, 642, 624, 0, 600, 601},
                  689, 781});
 
-  // Planet 2: crystal rock and lava; volcanoes, crystals, jumping machines and
-  // two turret stands that hold the corridor; claws robot ship. The planet
+  // Planet 2: crystal rock and lava; volcanoes, crystals, jumping machines,
+  // raiders from space and two turret stands that hold the corridor; claws
+  // robot ship. The planet
   // blows up: the corridor ends through its explosion about 40 seconds after
   // the boss has come in, whatever is left of it. Its list ends on 605, a
   // pickup's icon that the reward room shows without an effect.
@@ -124,12 +125,12 @@ std::vector<Corridor> Design() {
                      {26, &kLava, kPlain, kApproach, {}, {},  // a big turret holds the corridor
                       {{6, 3, 16}, {6, 12, 16}, {8, 7, kBigTurret}, {9, 0, kStop}, {11, 0, kCruise}}},
                      {52, &kLava, Pools(6), kBrisk, {9, {64, 67, 63, 68, 62, 64}}, {3, {65, 68, 62}}, {}},
-                     {65, &kLava, Path(10), kQuick, {11, {65, 66, 62, 64, 63, 67}}, {3, {66, 63, 68}}, {}},
+                     {65, &kLava, Path(10), kQuick, {11, {65, 66, 62, 64, 63, 67}}, {4, {66, 7, 68, 13}}, {}},
                      {39, &kLava, Banks(3), kFast, {6, {16, 64, 62}}, {1, {63}}, {}},
                      {26, &kLava, kPlain, kApproach, {}, {},  // two of them
                       {{4, 7, 16}, {7, 4, kBigTurret}, {7, 11, kBigTurret}, {8, 0, kStop}, {10, 0, kBrisk}}},
                      {65, &kLava, Pools(5), kBrisk, {11, {64, 62, 65, 63, 68, 16}}, {4, {66, 63, 67, 62}}, {}},
-                     {52, &kLava, Path(4), kQuick, {9, {67, 64, 62, 66, 63}}, {2, {65, 68}}, {}},
+                     {52, &kLava, Path(4), kQuick, {9, {67, 64, 62, 66, 63}}, {3, {65, 9, 68}}, {}},
                      {52, &kLava, Banks(5), kBrisk, {9, {64, 16, 63, 68, 62}}, {3, {62, 67, 66}}, {}},
                      {52, &kLava, Pools(4), kCruise, {9, {64, 62, 66, 63, 65}}, {3, {63, 68, 62}}, {}},
                      {52, &kLava, Path(3), kBrisk, {9, {62, 64, 67, 16, 63}}, {3, {65, 62, 66}}, {}},
@@ -141,13 +142,13 @@ std::vector<Corridor> Design() {
                  679, 726});
 
   // Planet 3: living flesh and veins; eyes in the ground, eye turrets, blobs,
-  // diving ships and spinners; two big eye stands; eye boss.
+  // diving ships, spinners, a star and rhombi; two big eye stands; eye boss.
   all.push_back({"map/planet3", true,
                  {
                      {13, &kFlesh, kPlain, kCruise, {}, {}, {}},
                      {52, &kFlesh, Path(3), kCruise, {9, {41, 75, 42, 41, 76}}, {3, {73, 71, 69}}, {}},
                      {65, &kFlesh, Pools(6), kBrisk, {11, {43, 41, 74, 75, 42, 76}}, {4, {70, 73, 72, 69}}, {}},
-                     {52, &kFlesh, Banks(4), kQuick, {9, {41, 76, 42, 75, 74}}, {2, {69, 71}}, {}},
+                     {52, &kFlesh, Banks(4), kQuick, {9, {41, 76, 42, 75, 74}}, {3, {69, 11, 71}}, {}},
                      {39, &kFlesh, kPlain, kApproach, {2, {41}}, {2, {73}}, {{10, 7, kEyeTurret}}},
                      {65, &kFlesh, Path(10), kQuick, {11, {42, 43, 75, 41, 76, 74}}, {3, {73, 70, 72}}, {}},
                      {52, &kFlesh, Pools(5), kBrisk, {9, {41, 74, 43, 76, 75}}, {3, {69, 71, 73}}, {}},
@@ -156,7 +157,7 @@ std::vector<Corridor> Design() {
                      {65, &kFlesh, Pools(6), kCruise, {11, {43, 76, 41, 75, 74, 42}}, {4, {73, 70, 72, 69}}, {}},
                      {52, &kFlesh, Banks(5), kFast, {9, {41, 75, 76}}, {1, {71}}, {}},
                      {52, &kFlesh, Path(3), kBrisk, {9, {42, 76, 41, 74, 75}}, {3, {72, 73, 70}}, {}},
-                     {39, &kFlesh, Pools(4), kCruise, {7, {41, 75, 43, 76}}, {2, {70, 73}}, {}},
+                     {39, &kFlesh, Pools(4), kCruise, {7, {41, 75, 43, 76}}, {3, {70, 15, 73}}, {}},
                      {26, &kFlesh, kPlain, kApproach, {}, {1, {73}}, {{10, 4, kEyeTurret}, {10, 11, kEyeTurret}}},
                      {37, &kFlesh, Banks(2), kSlow, {}, {}, {{1, 8, 98}, {14, 8, 103}, {18, 0, kEnd}}},
                      {210, &kFlesh, Path(3), 0, {}, {}, {}},  // repeated during the fight

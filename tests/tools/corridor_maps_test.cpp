@@ -152,6 +152,23 @@ TEST(CorridorMaps, FollowTheRulesOfTheMainLoopAndTheFactory) {
   }
 }
 
+// Every enemy and boss whose class exists is met in some corridor, on its
+// map or in its waves; each family adds its ids here as it lands.
+TEST(CorridorMaps, EveryWrittenEnemyAndBossIsMet) {
+  std::set<int> required;
+  for (int id = 1; id <= 17; ++id) required.insert(id);   // meteors, alien ships, stars, rhombi, turrets
+  for (int id = 65; id <= 72; ++id) required.insert(id);  // transformers, diving ships, spinners
+  required.insert(113);                                   // the mollusk
+  std::set<int> met;
+  for (const MapRules& c : kCorridors) {
+    for (const char* file : {".txt", "_monster.txt"}) {
+      const std::vector<int> v = Values(kData / "map" / (std::string(c.name) + file));
+      for (size_t k = 1; k < v.size(); k += 2) met.insert(v[k]);
+    }
+  }
+  for (const int id : required) EXPECT_TRUE(met.count(id)) << "id " << id << " is met in no corridor";
+}
+
 TEST(CorridorMaps, TransformationSceneIsCloudsOnly) {
   const std::vector<int> v = Values(kData / "map" / "gotofly.txt");
   ASSERT_GE(v.size(), static_cast<size_t>(kScreenValues));
