@@ -10,8 +10,13 @@
   FAMILY(RegisterWeapons)         \
   FAMILY(RegisterExplosions)      \
   FAMILY(RegisterMeteors)         \
+  FAMILY(RegisterSeaSwimmers)     \
   FAMILY(RegisterAlienShips)      \
   FAMILY(RegisterTransformers)    \
+  FAMILY(RegisterSeaShooters)     \
+  FAMILY(RegisterCrystalStoneVolcano) \
+  FAMILY(RegisterFungi)           \
+  FAMILY(RegisterFlowers)         \
   FAMILY(RegisterMollusk)
 
 #define VORKANTH_DECLARE(registrar) void registrar(ClassRegistry& registry);

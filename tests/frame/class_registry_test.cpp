@@ -16,11 +16,6 @@ namespace {
 // Classes that map ids and editor keys already name but that are not written
 // yet: they create nothing until their family lands and takes them off here.
 const std::set<std::string_view> kStillToWrite = {
-    "TFish_1", "TFish_2", "TFish_3", "TFish_4", "TStarfish_1", "TTheSeaFad", "TNumbfish", "TNumbfishBlue",
-    "TSeaWorm", "TBigFish", "TCockleshell",
-    "TMushroom", "TMushroomBlue", "TToadstool", "TCancer", "TMycelium",
-    "TFlowerTulip", "TFlowerDandelion", "TLacusovagus", "TLacusovagusRed", "TFlowerGrenade", "TFlowerGrenadeBlue",
-    "TSmallCrystal", "TStone", "TVolcano",
     "TTubularEye", "TUndergroundEye", "TUndergroundEye2",
     "TGreenImmortality", "THole", "TTransparentEye", "TBigEye", "TBOSS_BigEye",
     "TSkull_1", "TRockJaw", "TSkullRhinoceros", "TSkullRhinoceros_Red", "TBigSkelet",

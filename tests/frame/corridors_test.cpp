@@ -116,7 +116,7 @@ TEST(DefaultCorridors, EachIsFlownToItsEnd) {
     int limit;    // frames: the map's length at its scroll speeds, its boss fights, and room to spare
     bool scores;  // its enemies are written, so the pilot shoots some down
   } corridors[] = {
-      {"map\\planet_start", 12000, true}, {"map\\planet0", 40000, false}, {"map\\planet1", 40000, false},
+      {"map\\planet_start", 12000, true}, {"map\\planet0", 40000, true},  {"map\\planet1", 40000, true},
       {"map\\planet2", 60000, true},      {"map\\planet3", 40000, true},  {"map\\planet4", 40000, false},
   };
   for (const auto& c : corridors) {

@@ -157,6 +157,8 @@ TEST(CorridorMaps, FollowTheRulesOfTheMainLoopAndTheFactory) {
 TEST(CorridorMaps, EveryWrittenEnemyAndBossIsMet) {
   std::set<int> required;
   for (int id = 1; id <= 17; ++id) required.insert(id);   // meteors, alien ships, stars, rhombi, turrets
+  for (int id = 18; id <= 40; ++id) required.insert(id);  // sea swimmers and shooters
+  for (int id = 44; id <= 64; ++id) required.insert(id);  // flowers, fungi, crab, crystal, stone, volcano
   for (int id = 65; id <= 72; ++id) required.insert(id);  // transformers, diving ships, spinners
   required.insert(113);                                   // the mollusk
   std::set<int> met;
