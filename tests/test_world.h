@@ -4,9 +4,13 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
+#include <set>
+#include <utility>
 #include <string>
 #include <vector>
 
+#include "frame/factory.h"
 #include "frame/game.h"
 #include "platform/headless_platform.h"
 
@@ -64,6 +68,56 @@ inline TGameObject* Last(Game& game) {
   TGameObject* last = nullptr;
   for (TGameObject* object : game.GameObjectList) last = object;
   return last;
+}
+
+// One pass of the main loop over the list, without sorting or drawing.
+inline void Pass(Game& game) {
+  for (TGameObject* object : game.GameObjectList) {
+    object->UpdateState(game);
+    object->Collide(game);
+  }
+}
+
+// Creates map id `id` as a wave entry does and returns the object made last.
+inline TGameObject* Make(Game& game, Int id) {
+  game.CreateObject = id;
+  CreateGameObject(game, 1);
+  return Last(game);
+}
+
+// An object of map id `id` for which `wanted` holds; those made on the way
+// leave the list again. Null when 64 tries made none.
+inline TGameObject* MakeUntil(Game& game, Int id, const std::function<bool(const TGameObject&)>& wanted) {
+  for (int tries = 0; tries < 64; ++tries) {
+    TGameObject* object = Make(game, id);
+    if (wanted(*object)) return object;
+    game.GameObjectList.Remove(object);
+  }
+  return nullptr;
+}
+
+// The objects of class T not in `seen` yet, which they join.
+template <class T>
+std::vector<T*> NewOnes(Game& game, std::set<TGameObject*>& seen) {
+  std::vector<T*> fresh;
+  for (T* object : All<T>(game)) {
+    if (seen.insert(object).second) fresh.push_back(object);
+  }
+  return fresh;
+}
+
+// A sequence written as runs: {value, count}, ...
+inline std::vector<Int> Runs(std::initializer_list<std::pair<Int, int>> runs) {
+  std::vector<Int> out;
+  for (const auto& [value, count] : runs) out.insert(out.end(), static_cast<size_t>(count), value);
+  return out;
+}
+
+// period, 2 x period, ..., count x period.
+inline std::vector<int> Every(int period, int count) {
+  std::vector<int> updates;
+  for (int i = 1; i <= count; ++i) updates.push_back(period * i);
+  return updates;
 }
 
 // The names of the objects in list order.

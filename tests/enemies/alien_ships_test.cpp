@@ -18,31 +18,6 @@
 
 namespace {
 
-// One pass of the main loop over the list, without the drawing.
-void Pass(Game& game) {
-  for (TGameObject* object : game.GameObjectList) {
-    object->UpdateState(game);
-    object->Collide(game);
-  }
-}
-
-TGameObject* Make(Game& game, Int id) {
-  game.CreateObject = id;
-  CreateGameObject(game, 1);
-  return Last(game);
-}
-
-// An object of map id `id` for which `wanted` holds; those made on the way
-// leave the list again.
-TGameObject* MakeUntil(Game& game, Int id, const std::function<bool(const TGameObject&)>& wanted) {
-  for (int tries = 0; tries < 64; ++tries) {
-    TGameObject* object = Make(game, id);
-    if (wanted(*object)) return object;
-    game.GameObjectList.Remove(object);
-  }
-  return nullptr;
-}
-
 // Shots of class T that appeared since the last call.
 template <class T>
 int NewShots(Game& game, std::set<TGameObject*>& seen) {

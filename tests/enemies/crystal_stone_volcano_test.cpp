@@ -23,20 +23,6 @@ constexpr Int kCrystalId = 62;
 constexpr Int kStoneId = 63;
 constexpr Int kVolcanoId = 64;
 
-// One pass of the main loop over the list, without the drawing.
-void Pass(Game& game) {
-  for (TGameObject* object : game.GameObjectList) {
-    object->UpdateState(game);
-    object->Collide(game);
-  }
-}
-
-TGameObject* Make(Game& game, Int id) {
-  game.CreateObject = id;
-  CreateGameObject(game, 1);
-  return Last(game);
-}
-
 // The two objects of a new volcano: its cone and its hit box.
 std::pair<TVolcano*, TVolcano*> MakeVolcano(Game& game) {
   Make(game, kVolcanoId);

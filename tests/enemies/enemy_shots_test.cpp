@@ -17,13 +17,6 @@ namespace {
 
 using Maker = std::function<void(Game&)>;
 
-// A sequence written as runs: {sprite, frames}, ...
-std::vector<Int> Runs(std::initializer_list<std::pair<Int, int>> runs) {
-  std::vector<Int> out;
-  for (const auto& [value, count] : runs) out.insert(out.end(), static_cast<size_t>(count), value);
-  return out;
-}
-
 TEST(EnemyShots, StartValuesAndDeath) {
   const struct {
     const char* name;

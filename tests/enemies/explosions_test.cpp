@@ -23,12 +23,6 @@ std::vector<Int> Timeline(World& w, int frames) {
   return images;
 }
 
-std::vector<Int> Runs(std::initializer_list<std::pair<Int, int>> runs) {
-  std::vector<Int> out;
-  for (auto [image, n] : runs) out.insert(out.end(), static_cast<size_t>(n), image);
-  return out;
-}
-
 // An asset table in which effect k is sound handle 100 + k.
 void NumberEffects(World& w) {
   for (Int k = 1; k <= 34; ++k) w.game.assets.AddSound(100 + k);

@@ -17,41 +17,6 @@
 
 namespace {
 
-// One pass of the main loop over the list, without the drawing.
-void Pass(Game& game) {
-  for (TGameObject* object : game.GameObjectList) {
-    object->UpdateState(game);
-    object->Collide(game);
-  }
-}
-
-TGameObject* Make(Game& game, Int id) {
-  game.CreateObject = id;
-  CreateGameObject(game, 1);
-  return Last(game);
-}
-
-// An object of map id `id` for which `wanted` holds; those made on the way
-// leave the list again.
-TGameObject* MakeUntil(Game& game, Int id, const std::function<bool(const TGameObject&)>& wanted) {
-  for (int tries = 0; tries < 64; ++tries) {
-    TGameObject* object = Make(game, id);
-    if (wanted(*object)) return object;
-    game.GameObjectList.Remove(object);
-  }
-  return nullptr;
-}
-
-// Objects of class T that appeared since the last call, in list order.
-template <class T>
-std::vector<T*> NewOnes(Game& game, std::set<TGameObject*>& seen) {
-  std::vector<T*> fresh;
-  for (T* object : All<T>(game)) {
-    if (seen.insert(object).second) fresh.push_back(object);
-  }
-  return fresh;
-}
-
 size_t Particles(Game& game) {
   return game.GameObjectList.CountOf<TFlowerGrenadeParticle>() +
          game.GameObjectList.CountOf<TFlowerGrenadeParticleBlue>();

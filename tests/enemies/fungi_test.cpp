@@ -18,30 +18,6 @@
 
 namespace {
 
-// One pass of the main loop over the list, without the drawing.
-void Pass(Game& game) {
-  for (TGameObject* object : game.GameObjectList) {
-    object->UpdateState(game);
-    object->Collide(game);
-  }
-}
-
-TGameObject* Make(Game& game, Int id) {
-  game.CreateObject = id;
-  CreateGameObject(game, 1);
-  return Last(game);
-}
-
-// Objects of class T that appeared since the last call.
-template <class T>
-std::vector<T*> Fresh(Game& game, std::set<TGameObject*>& seen) {
-  std::vector<T*> fresh;
-  for (T* object : All<T>(game)) {
-    if (seen.insert(object).second) fresh.push_back(object);
-  }
-  return fresh;
-}
-
 // Puts the ship so that the shifted aim from (x, y) is `degrees`: the aim
 // goes toward a point 12 left of and 14 above the ship's top-left.
 void ShipForShiftedAim(Game& game, double x, double y, double degrees) {
@@ -162,7 +138,7 @@ TEST(Fungi, MushroomBouncesAsFastAsItFellAndReleasesASporeEachTime) {
     for (int update = 1; update <= 300; ++update) {
       const double y = mushroom->Y;
       mushroom->UpdateState(w.game);
-      for (TSmallMushroom* spore : Fresh<TSmallMushroom>(w.game, seen)) {
+      for (TSmallMushroom* spore : NewOnes<TSmallMushroom>(w.game, seen)) {
         bounces.push_back(update);
         EXPECT_EQ(y, 145.25);
         EXPECT_EQ(spore->X, Trunc(mushroom->X + 8));
@@ -323,7 +299,7 @@ TEST(Fungi, MyceliumReleasesSporesUpLeftAndUpRightEvery12Frames) {
       EXPECT_GE(plant->Time, 0) << update;
       EXPECT_LE(plant->Time, 11) << update;
     }
-    for (TSmallMushroom* spore : Fresh<TSmallMushroom>(w.game, seen)) {
+    for (TSmallMushroom* spore : NewOnes<TSmallMushroom>(w.game, seen)) {
       frames.push_back(update);
       angles.push_back(spore->angle);
       // From where it stood before this frame's scroll.
@@ -351,7 +327,7 @@ TEST(Fungi, MyceliumWreckScrollsOutWithoutSpores) {
   ASSERT_EQ(plant->Functions, 1);
   const Int score = w.game.score;
   std::set<TGameObject*> seen;
-  Fresh<TSmallMushroom>(w.game, seen);
+  NewOnes<TSmallMushroom>(w.game, seen);
   int removed_on = 0;
   for (int update = 22; update <= 200 && removed_on == 0; ++update) {
     Pass(w.game);
@@ -362,7 +338,7 @@ TEST(Fungi, MyceliumWreckScrollsOutWithoutSpores) {
     EXPECT_EQ(plant->Image, 1193);
     EXPECT_EQ(plant->order, 1);
     EXPECT_EQ(plant->Y, -48 + (update - 1) * 2);
-    EXPECT_TRUE(Fresh<TSmallMushroom>(w.game, seen).empty()) << update;
+    EXPECT_TRUE(NewOnes<TSmallMushroom>(w.game, seen).empty()) << update;
   }
   EXPECT_EQ(removed_on, 122);  // -48 + 121 x 2 = 194
   EXPECT_EQ(w.game.score, score);
@@ -489,7 +465,7 @@ TEST(Fungi, CrabFiresALaserEvery16FramesAndRegainsLife) {
     const double x = crab->X;
     const double y = crab->Y;
     crab->UpdateState(w.game);
-    for (TCancerLaser* laser : Fresh<TCancerLaser>(w.game, seen)) {
+    for (TCancerLaser* laser : NewOnes<TCancerLaser>(w.game, seen)) {
       fired.push_back(update);
       // From where it stood before this frame's step, not truncated.
       EXPECT_EQ(laser->X, static_cast<Float>(x + 16));

@@ -198,12 +198,6 @@ Ring RunRing(const std::function<void(Game&)>& create) {
   return ring;
 }
 
-std::vector<int> Every(int period, int count) {
-  std::vector<int> updates;
-  for (int i = 1; i <= count; ++i) updates.push_back(period * i);
-  return updates;
-}
-
 TEST(Meteors, RingPositions) {
   const std::vector<Point> kBigLoop = {{171, 26}, {199, 82}, {179, 141}, {122, 167},
                                       {64, 144},  {40, 87},  {64, 29},   {123, 7}};

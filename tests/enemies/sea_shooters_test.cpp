@@ -18,20 +18,6 @@
 
 namespace {
 
-// One pass of the main loop over the list, without the drawing.
-void Pass(Game& game) {
-  for (TGameObject* object : game.GameObjectList) {
-    object->UpdateState(game);
-    object->Collide(game);
-  }
-}
-
-TGameObject* Make(Game& game, Int id) {
-  game.CreateObject = id;
-  CreateGameObject(game, 1);
-  return Last(game);
-}
-
 // A big fish with sprite `image`, that is from that side; those made on the
 // way leave the list again.
 TGameObject* FishWith(Game& game, Int image) {

@@ -15,21 +15,6 @@
 
 namespace {
 
-// One pass of the main loop over the list, without the drawing.
-void Pass(Game& game) {
-  for (TGameObject* object : game.GameObjectList) {
-    object->UpdateState(game);
-    object->Collide(game);
-  }
-}
-
-// Creates map id `id` as a wave entry does and returns the new object.
-TGameObject* Make(Game& game, Int id) {
-  game.CreateObject = id;
-  CreateGameObject(game, 1);
-  return Last(game);
-}
-
 // Runs passes until `object` leaves the list; the pass it left in, 0 if it
 // is still there after `limit` passes.
 int PassesUntilGone(Game& game, const TGameObject* object, int limit) {

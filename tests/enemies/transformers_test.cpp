@@ -17,26 +17,6 @@
 
 namespace {
 
-// Creates map id `id` as a wave entry does and returns the new object.
-TGameObject* Make(Game& game, Int id) {
-  game.CreateObject = id;
-  CreateGameObject(game, 1);
-  return Last(game);
-}
-
-// A sequence written as runs: {sprite, frames}, ...
-std::vector<Int> Runs(std::initializer_list<std::pair<Int, int>> runs) {
-  std::vector<Int> out;
-  for (const auto& [value, count] : runs) out.insert(out.end(), static_cast<size_t>(count), value);
-  return out;
-}
-
-std::vector<int> Every(int period, int count) {
-  std::vector<int> updates;
-  for (int i = 1; i <= count; ++i) updates.push_back(period * i);
-  return updates;
-}
-
 size_t Lasers(Game& game) { return game.GameObjectList.CountOf<TJumpingTransformerLaser>(); }
 
 TEST(Transformers, StartValuesFromTheFactory) {
