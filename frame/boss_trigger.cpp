@@ -2,6 +2,7 @@
 
 #include "frame/class_names.h"
 #include "enemies/explosions.h"
+#include "enemies/eye_turrets.h"
 #include "frame/game.h"
 #include "frame/sound.h"
 
@@ -71,10 +72,7 @@ void TRedLight::UpdateState(Game& game) {
 
 namespace {
 
-bool IsImmortalBlob(const TGameObject&) {
-  // The blob arrives with the eye-planet enemies; until then there is none.
-  return false;
-}
+bool IsImmortalBlob(const TGameObject& object) { return dynamic_cast<const TGreenImmortality*>(&object) != nullptr; }
 
 }  // namespace
 

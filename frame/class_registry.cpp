@@ -17,7 +17,12 @@
   FAMILY(RegisterCrystalStoneVolcano) \
   FAMILY(RegisterFungi)           \
   FAMILY(RegisterFlowers)         \
-  FAMILY(RegisterMollusk)
+  FAMILY(RegisterGroundEyes)      \
+  FAMILY(RegisterEyeTurrets)      \
+  FAMILY(RegisterMollusk)         \
+  FAMILY(RegisterFish)            \
+  FAMILY(RegisterPangolinShrimp)  \
+  FAMILY(RegisterButterflyRobots)
 
 #define VORKANTH_DECLARE(registrar) void registrar(ClassRegistry& registry);
 VORKANTH_FAMILIES(VORKANTH_DECLARE)

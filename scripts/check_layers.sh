@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
 # Arrows point down: enemies and bosses may use the frame's context, object
-# base, numbers, sound, factory, class registry and class names, the
-# boss-approach trigger (whose red light the boss flash puts out), the
-# platform, and the headers of enemies and bosses (their kits, explosions,
-# shots); never the ship, the weapons, the modes, the screens or the rest of
-# the frame.
+# base, numbers, sound, factory, class registry and class names, the tile
+# ring (the ground eyes dig its tiles), the boss-approach trigger (whose red
+# light the boss flash puts out), the platform, and the headers of enemies
+# and bosses (their kits, explosions, shots); never the ship, the weapons,
+# the modes, the screens or the rest of the frame.
 # Names every include that crosses that line and fails if there is one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-allowed='^(frame/(game|game_object|numeric|sound|factory|class_registry|class_names|boss_trigger)\.h|platform/[^/]+|enemies/[^/]+|bosses/[^/]+)$'
+allowed='^(frame/(game|game_object|numeric|sound|factory|class_registry|class_names|boss_trigger|tile_map)\.h|platform/[^/]+|enemies/[^/]+|bosses/[^/]+)$'
 include='^[[:space:]]*#[[:space:]]*include[[:space:]]*"([^"]*)"'
 
 shopt -s nullglob

@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "bosses/butterfly_robots.h"
+#include "bosses/fish.h"
 #include "bosses/mollusk.h"
+#include "bosses/pangolin_shrimp.h"
 #include "enemies/explosions.h"
 #include "frame/factory.h"
 #include "frame/main_loop.h"
@@ -35,10 +38,36 @@ struct BossRule {
   Int points;
   bool counted;  // holds the stage end while it lives
   int entry_frames;  // frames before the fighter can be hit; 0: until it stands on the fight layer
+  // A boss fought in two phases: what carries the fight once the fighter has
+  // fallen, a fall that ends nothing yet. Null when the fighter's fall ends the boss.
+  FindFighter next_fighter = nullptr;
+  int fight_frames = 0;  // frames of the fight before the kill
+  // Objects of the group that outlive the boss; null when none may.
+  bool (*may_stay)(const TGameObject&) = nullptr;
 };
+
+// Whether an object is of one of the classes T.
+template <class... T>
+bool OneOf(const TGameObject& object) {
+  return ((dynamic_cast<const T*>(&object) != nullptr) || ...);
+}
 
 const BossRule kBossRules[] = {
     {113, FirstOf<TBOSS_Mollusk_HitArea>, 10000, true, 0},
+    // The fish stand on the fight layer from the start; the body takes its
+    // fighting Life on its 121st update and can die from the next.
+    {100, FirstOf<TBOSS_Fish>, 8000, true, 121},
+    {101, FirstOf<TBOSS_RedFish>, 15000, true, 121},
+    {102, FirstOf<TBOSS_GreenFish>, 15000, true, 121},
+    // The butterfly can die only while it hovers, from its 371st update on;
+    // the robots once they turn solid.
+    {114, FirstOf<TBOSS_ButterflyShip>, 10000, true, 371},
+    {107, FirstOf<TBOSS_InvisibleRobotShip>, 4000, true, 0},
+    {108, FirstOf<TBOSS_InvisibleRobotShipRed>, 8000, true, 0},
+    // The pangolin's hit area stands on the fight layer before its first
+    // update but is hittable only from the frame after the first spittle.
+    {112, FirstOf<TBOSS_Pangolin_HitArea>, 15000, true, 121},
+    {106, FirstOf<TBOSS_Shrimp_HitArea>, 8000, false, 0},
 };
 
 TEST(BossRules, TheFightersDeathTakesItsGroupScoresAndFreesTheStageEnd) {
@@ -69,6 +98,7 @@ TEST(BossRules, TheFightersDeathTakesItsGroupScoresAndFreesTheStageEnd) {
       ++frames;
     }
     EXPECT_EQ(game.GameObjectList.CountOf<TFlyEnd>(), rule.counted ? 0u : 1u) << "after " << frames << " frames";
+    for (int frame = 0; frame < rule.fight_frames; ++frame) RunFrame(game);
 
     const Int score = game.score;
     const Byte boss = game.boss;
@@ -78,10 +108,23 @@ TEST(BossRules, TheFightersDeathTakesItsGroupScoresAndFreesTheStageEnd) {
     RunFrame(game);
 
     EXPECT_EQ(rule.fighter(game), nullptr);
+    if (rule.next_fighter != nullptr) {
+      // The end of the first phase scores nothing and still holds the stage end.
+      EXPECT_EQ(game.score, score);
+      EXPECT_EQ(game.GameObjectList.CountOf<TBoom4>(), booms);
+      EXPECT_EQ(game.boss, boss);
+      EXPECT_EQ(game.GameObjectList.CountOf<TFlyEnd>(), rule.counted ? 0u : 1u);
+      TGameObject* next = rule.next_fighter(game);
+      ASSERT_NE(next, nullptr);
+      next->Life = 0;
+      RunFrame(game);
+      EXPECT_EQ(rule.next_fighter(game), nullptr);
+    }
     // A boss of one object has no group number: it leaves alone.
     if (group != 0) {
       for (TGameObject* object : game.GameObjectList) {
-        EXPECT_FALSE(object->bg_function == group && object->order > 0)
+        const bool stays = rule.may_stay != nullptr && rule.may_stay(*object);
+        EXPECT_FALSE(object->bg_function == group && object->order > 0 && !stays)
             << "layer " << object->order << ", sprite " << object->Image;
       }
     }

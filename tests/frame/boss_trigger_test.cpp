@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "enemies/explosions.h"
+#include "enemies/eye_turrets.h"
 #include "frame/boss_trigger.h"
 #include "frame/main_loop.h"
 #include "test_world.h"
@@ -37,6 +38,39 @@ TEST(BossTrigger, FirstUpdateSweepsLayersThreeToFive) {
   after->Life = 5;
   RunFrame(w.game);
   EXPECT_EQ(after->Life, 5);  // only the first update sweeps
+}
+
+// The blob is on layer 6, which the sweep leaves alone, and has no death to
+// die by: the trigger takes every blob away and leaves a small explosion of
+// state 1 where each was. The eye turret on layer 2 stays as it is.
+TEST(BossTrigger, FirstUpdateTakesEveryImmortalBlobAway) {
+  World w;
+  TBeforeTheBoss::Create(w.game, 0, 0);
+  TGameObject* trigger = Last(w.game);
+  const struct {
+    double x, y;
+    Int boom_x, boom_y;
+  } blobs[] = {{30.7, 12.5, 30, 12}, {-15.5, -5.5, -15, -5}};
+  for (const auto& b : blobs) {
+    TGreenImmortality::Create(w.game, 0, 0);
+    Last(w.game)->X = b.x;
+    Last(w.game)->Y = b.y;
+  }
+  TBigEye::Create(w.game, 0, 0);
+  TGameObject* eye = Last(w.game);
+  const Float eye_life = eye->Life;
+  trigger->UpdateState(w.game);
+  EXPECT_EQ(w.game.GameObjectList.CountOf<TGreenImmortality>(), 0u);
+  const std::vector<TBoom1*> booms = All<TBoom1>(w.game);
+  ASSERT_EQ(booms.size(), 2u);
+  for (size_t i = 0; i < booms.size(); ++i) {
+    EXPECT_EQ(booms[i]->X, blobs[i].boom_x) << i;
+    EXPECT_EQ(booms[i]->Y, blobs[i].boom_y) << i;
+    EXPECT_EQ(booms[i]->Functions, 1) << i;
+  }
+  EXPECT_TRUE(w.game.GameObjectList.Contains(eye));
+  EXPECT_EQ(eye->Life, eye_life);
+  EXPECT_EQ(w.game.score, 0);
 }
 
 TEST(BossTrigger, MusicFadesWarnsAndTheBossTrackStarts) {

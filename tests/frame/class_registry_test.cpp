@@ -16,26 +16,16 @@ namespace {
 // Classes that map ids and editor keys already name but that are not written
 // yet: they create nothing until their family lands and takes them off here.
 const std::set<std::string_view> kStillToWrite = {
-    "TTubularEye", "TUndergroundEye", "TUndergroundEye2",
-    "TGreenImmortality", "THole", "TTransparentEye", "TBigEye", "TBOSS_BigEye",
-    "TSkull_1", "TRockJaw", "TSkullRhinoceros", "TSkullRhinoceros_Red", "TBigSkelet",
-    "TBOSS_Pangolin_Head", "TBOSS_Pangolin_body", "TBOSS_Pangolin_HitArea", "TBOSS_Shrimp",
-    "TBOSS_ButterflyShip", "TBOSS_InvisibleRobotShip", "TBOSS_InvisibleRobotShipRed",
-    "TBOSS_NecroHead", "TBOSS_RedNecroHead",
-    "TBOSS_Fish", "TBOSS_FishEye", "TBOSS_FishJaw", "TBOSS_FishTail", "TBOSS_FishFinsLeft", "TBOSS_FishFinsRight",
-    "TBOSS_RedFish", "TBOSS_RedFishEye", "TBOSS_RedFishJaw", "TBOSS_RedFishTail", "TBOSS_RedFishFinsLeft",
-    "TBOSS_RedFishFinsRight",
-    "TBOSS_GreenFish", "TBOSS_GreenFishEye", "TBOSS_GreenFishJaw", "TBOSS_GreenFishTail",
-    "TBOSS_GreenFishFinsLeft", "TBOSS_GreenFishFinsRight",
-    "TBOSS_Eye", "TBOSS_EyeBlue", "TBOSS_EyeRed",
-    "TBOSS_ClawsRobotShip", "TBOSS_ClawsRobotShip_LClaw", "TBOSS_ClawsRobotShip_RClaw",
+    "TSkull_1", "TRockJaw", "TSkullRhinoceros",
+    "TSkullRhinoceros_Red", "TBigSkelet", "TBOSS_NecroHead", "TBOSS_RedNecroHead", "TBOSS_Eye", "TBOSS_EyeBlue",
+    "TBOSS_EyeRed", "TBOSS_ClawsRobotShip", "TBOSS_ClawsRobotShip_LClaw", "TBOSS_ClawsRobotShip_RClaw",
     "TBOSS_ClawsRobotShip_Claws_HitArea", "TBOSS_ClawsRobotShip_Green", "TBOSS_ClawsRobotShip_LClaw_Green",
-    "TBOSS_ClawsRobotShip_RClaw_Green", "TBOSS_ClawsRobotShip_Claws_HitArea_Green",
-    "TBOSS_HellHead_Blue", "TBOSS_HellHead_LeftEye_Blue", "TBOSS_HellHead_RightEye_Blue",
-    "TBOSS_HellHead_AverageEye_Blue", "TBOSS_HellHead_InferiorEyes_Blue", "TBOSS_HellHead_Beard_Blue",
-    "TBOSS_HellHead_HitArea_Blue", "TBOSS_HellHead_Red", "TBOSS_HellHead_LeftEye_Red",
-    "TBOSS_HellHead_RightEye_Red", "TBOSS_HellHead_AverageEye_Red", "TBOSS_HellHead_InferiorEyes_Red",
-    "TBOSS_HellHead_Beard_Red", "TBOSS_HellHead_HitArea_Red",
+    "TBOSS_ClawsRobotShip_RClaw_Green", "TBOSS_ClawsRobotShip_Claws_HitArea_Green", "TBOSS_HellHead_Blue",
+    "TBOSS_HellHead_LeftEye_Blue", "TBOSS_HellHead_RightEye_Blue", "TBOSS_HellHead_AverageEye_Blue",
+    "TBOSS_HellHead_InferiorEyes_Blue", "TBOSS_HellHead_Beard_Blue", "TBOSS_HellHead_HitArea_Blue",
+    "TBOSS_HellHead_Red", "TBOSS_HellHead_LeftEye_Red", "TBOSS_HellHead_RightEye_Red",
+    "TBOSS_HellHead_AverageEye_Red", "TBOSS_HellHead_InferiorEyes_Red", "TBOSS_HellHead_Beard_Red",
+    "TBOSS_HellHead_HitArea_Red",
 };
 
 std::string ClassOf(const TGameObject& object) {
