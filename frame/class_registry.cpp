@@ -19,10 +19,13 @@
   FAMILY(RegisterFlowers)         \
   FAMILY(RegisterGroundEyes)      \
   FAMILY(RegisterEyeTurrets)      \
+  FAMILY(RegisterBones)           \
   FAMILY(RegisterMollusk)         \
   FAMILY(RegisterFish)            \
   FAMILY(RegisterPangolinShrimp)  \
-  FAMILY(RegisterButterflyRobots)
+  FAMILY(RegisterButterflyRobots) \
+  FAMILY(RegisterNecroHeads)      \
+  FAMILY(RegisterEyeBosses)
 
 #define VORKANTH_DECLARE(registrar) void registrar(ClassRegistry& registry);
 VORKANTH_FAMILIES(VORKANTH_DECLARE)

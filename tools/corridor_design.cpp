@@ -68,17 +68,18 @@ std::vector<Corridor> Design() {
                  },
                  {598, 610, 633, 600}});
 
-  // Planet 0, the sea: sand and deep water; swimmers and shooters; fish boss.
+  // Planet 0, the sea: sand and deep water; swimmers and shooters; a red and
+  // a green fish on the way, the fish boss at the end.
   all.push_back({"map/planet0", true,
                  {
                      {13, &kSea, kPlain, kCruise, {}, {}, {}},
                      {39, &kSea, Path(3), kCruise, {6, {20, 22, 26, 40}}, {3, {18, 19, 23}}, {}},
-                     {52, &kSea, Banks(4), kBrisk, {9, {24, 30, 40, 27, 31, 32}}, {3, {20, 34, 35}}, {}},
+                     {52, &kSea, Banks(4), kBrisk, {9, {24, 30, 40, 27, 31, 32}}, {3, {20, 34, 35}}, {{10, 8, 101}}},
                      {45, &kSea, Path(11), kQuick, {7, {38, 21, 23, 39, 33}}, {2, {24, 36}}, {}},
                      {13, &kSea, kPlain, kCruise, {1, {40}}, {1, {26}}, {}},
                      {60, &kSea, Pools(6), kBrisk, {10, {40, 22, 28, 37, 20, 29, 32}}, {3, {18, 25, 38}}, {}},
                      {52, &kSea, Banks(3), kQuick, {9, {31, 24, 40, 30, 33, 21, 36}}, {2, {23, 39}}, {}},
-                     {65, &kSea, Path(4), kBrisk, {11, {26, 40, 22, 27, 34, 38, 25, 32}}, {4, {19, 21, 24, 37}}, {}},
+                     {65, &kSea, Path(4), kBrisk, {11, {26, 40, 22, 27, 34, 38, 25, 32}}, {4, {19, 21, 24, 37}}, {{10, 8, 102}}},
                      {52, &kSea, Pools(5), kCruise, {9, {40, 23, 29, 35, 20, 39}}, {3, {22, 33, 36}}, {}},
                      {39, &kSea, Path(2), kFast, {6, {18, 19, 24, 25}}, {1, {20}}, {}},
                      {45, &kSea, Banks(5), kBrisk, {7, {40, 21, 30, 31, 22}}, {3, {23, 34, 35}}, {}},
@@ -88,19 +89,20 @@ std::vector<Corridor> Design() {
                  {598, 611, 636, 639, 601},
                  507, 547});
 
-  // Planet 1: a jungle of flowers, then the fungus forest; pangolin boss.
+  // Planet 1: a jungle of flowers with a shrimp, then the fungus forest with
+  // a butterfly ship; pangolin boss.
   // The list stops at its 0; the two lines after it are spares.
   all.push_back({"map/planet1", true,
                  {
                      {13, &kJungle, kPlain, kCruise, {}, {}, {}},
                      {52, &kJungle, Path(3), kCruise, {9, {44, 46, 45, 50, 47}}, {3, {46, 49, 47}}, {}},
-                     {65, &kJungle, Pools(6), kBrisk, {11, {45, 44, 48, 51, 44, 52}}, {4, {47, 50, 53, 46}}, {}},
+                     {65, &kJungle, Pools(6), kBrisk, {11, {45, 44, 48, 51, 44, 52}}, {4, {47, 50, 53, 46}}, {{20, 8, 106}}},
                      {52, &kJungle, Banks(4), kQuick, {9, {44, 46, 45, 53, 47}}, {2, {48, 49}}, {}},
                      {39, &kJungle, Path(10), kFast, {6, {46, 47, 50, 51}}, {1, {52}}, {}},
                      {26, &kJungle, kPlain, kCruise, {4, {44, 45}}, {2, {49}}, {}},
                      {65, &kFungus, Path(3), kCruise, {11, {61, 54, 58, 55, 61, 59}}, {4, {56, 57, 60, 54}}, {}},
                      {78, &kFungus, Pools(7), kBrisk, {13, {61, 54, 55, 58, 57, 61, 60}}, {4, {56, 59, 54, 55}}, {}},
-                     {52, &kFungus, Banks(3), kQuick, {9, {61, 55, 59, 58, 56}}, {2, {60, 57}}, {}},
+                     {52, &kFungus, Banks(3), kQuick, {9, {61, 55, 59, 58, 56}}, {2, {60, 57}}, {{10, 8, 114}}},
                      {65, &kFungus, Path(4), kBrisk, {11, {54, 61, 58, 60, 57}}, {4, {55, 56, 59, 58}}, {}},
                      {52, &kFungus, Pools(5), kCruise, {9, {61, 56, 59, 54, 58}}, {3, {57, 60, 55}}, {}},
                      {39, &kFungus, Banks(5), kFast, {6, {55, 58, 54}}, {1, {59}}, {}},
@@ -112,8 +114,10 @@ std::vector<Corridor> Design() {
                  689, 781});
 
   // Planet 2: crystal rock and lava; volcanoes, crystals, jumping machines,
-  // raiders from space and two turret stands that hold the corridor; claws
-  // robot ship. The planet
+  // raiders from space and two turret stands that hold the corridor; past
+  // them (a boss alive when the last big turret falls would keep the scroll
+  // stopped) the green claws robot ship and an invisible robot ship; the
+  // claws robot ship at the end. The planet
   // blows up: the corridor ends through its explosion about 40 seconds after
   // the boss has come in, whatever is left of it. Its list ends on 605, a
   // pickup's icon that the reward room shows without an effect.
@@ -130,9 +134,9 @@ std::vector<Corridor> Design() {
                      {26, &kLava, kPlain, kApproach, {}, {},  // two of them
                       {{4, 7, 16}, {7, 4, kBigTurret}, {7, 11, kBigTurret}, {8, 0, kStop}, {10, 0, kBrisk}}},
                      {65, &kLava, Pools(5), kBrisk, {11, {64, 62, 65, 63, 68, 16}}, {4, {66, 63, 67, 62}}, {}},
-                     {52, &kLava, Path(4), kQuick, {9, {67, 64, 62, 66, 63}}, {3, {65, 9, 68}}, {}},
+                     {52, &kLava, Path(4), kQuick, {9, {67, 64, 62, 66, 63}}, {3, {65, 9, 68}}, {{10, 8, 111}}},
                      {52, &kLava, Banks(5), kBrisk, {9, {64, 16, 63, 68, 62}}, {3, {62, 67, 66}}, {}},
-                     {52, &kLava, Pools(4), kCruise, {9, {64, 62, 66, 63, 65}}, {3, {63, 68, 62}}, {}},
+                     {52, &kLava, Pools(4), kCruise, {9, {64, 62, 66, 63, 65}}, {3, {63, 68, 62}}, {{10, 8, 107}}},
                      {52, &kLava, Path(3), kBrisk, {9, {62, 64, 67, 16, 63}}, {3, {65, 62, 66}}, {}},
                      {68, &kLava, Banks(2), kSlow, {}, {},
                       {{1, 8, 99}, {14, 8, 109}, {16, 0, kCrawl}, {54, 0, kExplode}}},
@@ -142,18 +146,19 @@ std::vector<Corridor> Design() {
                  679, 726});
 
   // Planet 3: living flesh and veins; eyes in the ground, eye turrets, blobs,
-  // diving ships, spinners, a star and rhombi; two big eye stands; eye boss.
+  // diving ships, spinners, a star and rhombi; two big eye stands; a blue
+  // and a red eye on the way; eye boss.
   all.push_back({"map/planet3", true,
                  {
                      {13, &kFlesh, kPlain, kCruise, {}, {}, {}},
                      {52, &kFlesh, Path(3), kCruise, {9, {41, 75, 42, 41, 76}}, {3, {73, 71, 69}}, {}},
-                     {65, &kFlesh, Pools(6), kBrisk, {11, {43, 41, 74, 75, 42, 76}}, {4, {70, 73, 72, 69}}, {}},
+                     {65, &kFlesh, Pools(6), kBrisk, {11, {43, 41, 74, 75, 42, 76}}, {4, {70, 73, 72, 69}}, {{20, 8, 104}}},
                      {52, &kFlesh, Banks(4), kQuick, {9, {41, 76, 42, 75, 74}}, {3, {69, 11, 71}}, {}},
                      {39, &kFlesh, kPlain, kApproach, {2, {41}}, {2, {73}}, {{10, 7, kEyeTurret}}},
                      {65, &kFlesh, Path(10), kQuick, {11, {42, 43, 75, 41, 76, 74}}, {3, {73, 70, 72}}, {}},
                      {52, &kFlesh, Pools(5), kBrisk, {9, {41, 74, 43, 76, 75}}, {3, {69, 71, 73}}, {}},
                      {65, &kFlesh, Banks(3), kQuick, {11, {75, 42, 41, 76, 43}}, {3, {70, 72, 73}}, {}},
-                     {52, &kFlesh, Path(4), kBrisk, {9, {41, 74, 76, 42, 75}}, {3, {69, 71, 73}}, {}},
+                     {52, &kFlesh, Path(4), kBrisk, {9, {41, 74, 76, 42, 75}}, {3, {69, 71, 73}}, {{10, 8, 105}}},
                      {65, &kFlesh, Pools(6), kCruise, {11, {43, 76, 41, 75, 74, 42}}, {4, {73, 70, 72, 69}}, {}},
                      {52, &kFlesh, Banks(5), kFast, {9, {41, 75, 76}}, {1, {71}}, {}},
                      {52, &kFlesh, Path(3), kBrisk, {9, {42, 76, 41, 74, 75}}, {3, {72, 73, 70}}, {}},
@@ -165,7 +170,9 @@ std::vector<Corridor> Design() {
                  {611, 618, 621, 645, 648, 598},
                  726, 936});
 
-  // Planet 4, the last: ash and bone piles; skulls and skeletons; necro head.
+  // Planet 4, the last: ash and bone piles; skulls and skeletons; the blue
+  // and the red hell head, the red necro head and the red invisible robot
+  // ship on the way; necro head.
   // After it the game shows the final score, so its list is never handed
   // out; every item kind is also on the lists before it.
   all.push_back({"map/planet4", true,
@@ -173,6 +180,10 @@ std::vector<Corridor> Design() {
                      {13, &kBone, kPlain, kCruise, {}, {}, {}},
                      {26, &kBone, Path(3), kCruise, {5, {79, 77, 81, 78, 77}}, {2, {77, 80}}, {}},
                      {26, &kBone, Pools(5), kBrisk, {5, {81, 78, 79, 77, 80}}, {2, {77, 78}}, {}},
+                     {52, &kBone, Path(3), kCruise, {9, {79, 77, 81, 78, 80}}, {3, {77, 80, 77}}, {{10, 8, 115}}},
+                     {52, &kBone, Pools(4), kBrisk, {9, {81, 78, 79, 77, 80}}, {3, {77, 78, 80}}, {{30, 8, 108}}},
+                     {52, &kBone, Banks(3), kCruise, {9, {77, 80, 79, 81, 78}}, {3, {78, 77, 80}}, {{10, 8, 116}}},
+                     {52, &kBone, Path(4), kBrisk, {9, {79, 81, 77, 78, 80}}, {3, {80, 77, 78}}, {{30, 8, 118}}},
                      {35, &kBone, kPlain, kSlow, {}, {}, {{1, 8, 99}, {14, 8, 117}, {18, 0, kEnd}}},
                  },
                  {598, 599, 610, 611}});

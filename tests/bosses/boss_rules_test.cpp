@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "bosses/butterfly_robots.h"
+#include "bosses/eye_bosses.h"
 #include "bosses/fish.h"
 #include "bosses/mollusk.h"
+#include "bosses/necro_heads.h"
 #include "bosses/pangolin_shrimp.h"
 #include "enemies/explosions.h"
 #include "frame/factory.h"
@@ -59,6 +61,10 @@ const BossRule kBossRules[] = {
     {100, FirstOf<TBOSS_Fish>, 8000, true, 121},
     {101, FirstOf<TBOSS_RedFish>, 15000, true, 121},
     {102, FirstOf<TBOSS_GreenFish>, 15000, true, 121},
+    // The heads stand on the fight layer from the start but can die only once
+    // they have sunk in, on their 81st update.
+    {117, FirstOf<TBOSS_NecroHead>, 20000, true, 81},
+    {118, FirstOf<TBOSS_RedNecroHead>, 20000, true, 81},
     // The butterfly can die only while it hovers, from its 371st update on;
     // the robots once they turn solid.
     {114, FirstOf<TBOSS_ButterflyShip>, 10000, true, 371},
@@ -68,6 +74,11 @@ const BossRule kBossRules[] = {
     // update but is hittable only from the frame after the first spittle.
     {112, FirstOf<TBOSS_Pangolin_HitArea>, 15000, true, 121},
     {106, FirstOf<TBOSS_Shrimp_HitArea>, 8000, false, 0},
+    // The eyes take their fighting Life on their 120th update; killed 40
+    // frames later, they leave their first web hanging in the group.
+    {103, FirstOf<TBOSS_Eye>, 10000, true, 120, nullptr, 40, OneOf<TBOSS_EyeWebParticle>},
+    {104, FirstOf<TBOSS_EyeBlue>, 10000, true, 120, nullptr, 40, OneOf<TBOSS_EyeWebParticleBlue>},
+    {105, FirstOf<TBOSS_EyeRed>, 10000, true, 120, nullptr, 40, OneOf<TBOSS_EyeWebParticleRed>},
 };
 
 TEST(BossRules, TheFightersDeathTakesItsGroupScoresAndFreesTheStageEnd) {

@@ -16,9 +16,7 @@ namespace {
 // Classes that map ids and editor keys already name but that are not written
 // yet: they create nothing until their family lands and takes them off here.
 const std::set<std::string_view> kStillToWrite = {
-    "TSkull_1", "TRockJaw", "TSkullRhinoceros",
-    "TSkullRhinoceros_Red", "TBigSkelet", "TBOSS_NecroHead", "TBOSS_RedNecroHead", "TBOSS_Eye", "TBOSS_EyeBlue",
-    "TBOSS_EyeRed", "TBOSS_ClawsRobotShip", "TBOSS_ClawsRobotShip_LClaw", "TBOSS_ClawsRobotShip_RClaw",
+    "TBOSS_ClawsRobotShip", "TBOSS_ClawsRobotShip_LClaw", "TBOSS_ClawsRobotShip_RClaw",
     "TBOSS_ClawsRobotShip_Claws_HitArea", "TBOSS_ClawsRobotShip_Green", "TBOSS_ClawsRobotShip_LClaw_Green",
     "TBOSS_ClawsRobotShip_RClaw_Green", "TBOSS_ClawsRobotShip_Claws_HitArea_Green", "TBOSS_HellHead_Blue",
     "TBOSS_HellHead_LeftEye_Blue", "TBOSS_HellHead_RightEye_Blue", "TBOSS_HellHead_AverageEye_Blue",

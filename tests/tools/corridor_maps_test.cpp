@@ -152,15 +152,12 @@ TEST(CorridorMaps, FollowTheRulesOfTheMainLoopAndTheFactory) {
   }
 }
 
-// Every enemy and boss whose class exists is met in some corridor, on its
-// map or in its waves; each family adds its ids here as it lands.
-TEST(CorridorMaps, EveryWrittenEnemyAndBossIsMet) {
+// Every enemy and boss is met in some corridor, on its map or in its waves.
+TEST(CorridorMaps, EveryEnemyAndBossIsMet) {
   std::set<int> required;
-  for (int id = 1; id <= 17; ++id) required.insert(id);   // meteors, alien ships, stars, rhombi, turrets
-  for (int id = 18; id <= 40; ++id) required.insert(id);  // sea swimmers and shooters
-  for (int id = 44; id <= 64; ++id) required.insert(id);  // flowers, fungi, crab, crystal, stone, volcano
-  for (int id = 65; id <= 72; ++id) required.insert(id);  // transformers, diving ships, spinners
-  required.insert(113);                                   // the mollusk
+  for (int id = 1; id <= 81; ++id) required.insert(id);     // every enemy
+  for (int id = 100; id <= 119; ++id) required.insert(id);  // every boss and the big eye stand
+  required.erase(110);                                      // no class at all
   std::set<int> met;
   for (const MapRules& c : kCorridors) {
     for (const char* file : {".txt", "_monster.txt"}) {
