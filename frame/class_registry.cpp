@@ -25,7 +25,8 @@
   FAMILY(RegisterPangolinShrimp)  \
   FAMILY(RegisterButterflyRobots) \
   FAMILY(RegisterNecroHeads)      \
-  FAMILY(RegisterEyeBosses)
+  FAMILY(RegisterEyeBosses)       \
+  FAMILY(RegisterClawsRobot)
 
 #define VORKANTH_DECLARE(registrar) void registrar(ClassRegistry& registry);
 VORKANTH_FAMILIES(VORKANTH_DECLARE)

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "bosses/butterfly_robots.h"
+#include "bosses/claws_robot.h"
 #include "bosses/eye_bosses.h"
 #include "bosses/fish.h"
 #include "bosses/mollusk.h"
@@ -74,6 +75,12 @@ const BossRule kBossRules[] = {
     // update but is hittable only from the frame after the first spittle.
     {112, FirstOf<TBOSS_Pangolin_HitArea>, 15000, true, 121},
     {106, FirstOf<TBOSS_Shrimp_HitArea>, 8000, false, 0},
+    // The claws' hit area stands on the fight layer from the start and takes
+    // its Life on its 127th update; its fall breaks the claws off, and the
+    // body fights on alone.
+    {109, FirstOf<TBOSS_ClawsRobotShip_Claws_HitArea>, 20000, true, 127, FirstOf<TBOSS_ClawsRobotShip>},
+    {111, FirstOf<TBOSS_ClawsRobotShip_Claws_HitArea_Green>, 20000, true, 127,
+     FirstOf<TBOSS_ClawsRobotShip_Green>},
     // The eyes take their fighting Life on their 120th update; killed 40
     // frames later, they leave their first web hanging in the group.
     {103, FirstOf<TBOSS_Eye>, 10000, true, 120, nullptr, 40, OneOf<TBOSS_EyeWebParticle>},
