@@ -21,12 +21,13 @@
   FAMILY(RegisterEyeTurrets)      \
   FAMILY(RegisterBones)           \
   FAMILY(RegisterMollusk)         \
+  FAMILY(RegisterHellHeads)       \
+  FAMILY(RegisterClawsRobot)      \
   FAMILY(RegisterFish)            \
   FAMILY(RegisterPangolinShrimp)  \
-  FAMILY(RegisterButterflyRobots) \
   FAMILY(RegisterNecroHeads)      \
   FAMILY(RegisterEyeBosses)       \
-  FAMILY(RegisterClawsRobot)
+  FAMILY(RegisterButterflyRobots)
 
 #define VORKANTH_DECLARE(registrar) void registrar(ClassRegistry& registry);
 VORKANTH_FAMILIES(VORKANTH_DECLARE)

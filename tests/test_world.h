@@ -6,6 +6,8 @@
 #include <functional>
 #include <initializer_list>
 #include <set>
+#include <typeindex>
+#include <typeinfo>
 #include <utility>
 #include <string>
 #include <vector>
@@ -68,6 +70,16 @@ inline TGameObject* Last(Game& game) {
   TGameObject* last = nullptr;
   for (TGameObject* object : game.GameObjectList) last = object;
   return last;
+}
+
+// Whether `object`, of class `type`, is still in the list. Once an object has
+// left the list its memory may be reused by a new one, so a test that keeps
+// a pointer past a death asks by address and class.
+inline bool InList(Game& game, const TGameObject* object, std::type_index type) {
+  for (TGameObject* o : game.GameObjectList) {
+    if (o == object && std::type_index(typeid(*o)) == type) return true;
+  }
+  return false;
 }
 
 // One pass of the main loop over the list, without sorting or drawing.

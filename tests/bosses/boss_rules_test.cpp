@@ -9,6 +9,7 @@
 #include "bosses/claws_robot.h"
 #include "bosses/eye_bosses.h"
 #include "bosses/fish.h"
+#include "bosses/hell_heads.h"
 #include "bosses/mollusk.h"
 #include "bosses/necro_heads.h"
 #include "bosses/pangolin_shrimp.h"
@@ -86,6 +87,12 @@ const BossRule kBossRules[] = {
     {103, FirstOf<TBOSS_Eye>, 10000, true, 120, nullptr, 40, OneOf<TBOSS_EyeWebParticle>},
     {104, FirstOf<TBOSS_EyeBlue>, 10000, true, 120, nullptr, 40, OneOf<TBOSS_EyeWebParticleBlue>},
     {105, FirstOf<TBOSS_EyeRed>, 10000, true, 120, nullptr, 40, OneOf<TBOSS_EyeWebParticleRed>},
+    // The hell heads' hit areas stand on the fight layer from the start and
+    // take their Life on the 118th frame; they break and end the boss in
+    // their own update, which lets the first frame of each cycle (the 119th)
+    // pass, so the kill is seen from the 120th.
+    {115, FirstOf<TBOSS_HellHead_HitArea_Blue>, 20000, true, 119},
+    {116, FirstOf<TBOSS_HellHead_HitArea_Red>, 20000, true, 119},
 };
 
 TEST(BossRules, TheFightersDeathTakesItsGroupScoresAndFreesTheStageEnd) {

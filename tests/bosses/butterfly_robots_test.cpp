@@ -181,7 +181,8 @@ TEST(ButterflyRobots, ButterflyDiesOnlyWhileItHovers) {
     b.Step(r.updates);
     b.ship->Life = r.life;
     b.ship->Collide(b.w.game);
-    EXPECT_EQ(b.w.game.GameObjectList.Contains(b.ship), !r.dies);
+    // By class: a dead ship's memory may already hold its explosion.
+    EXPECT_EQ(b.w.game.GameObjectList.CountOf<TBOSS_ButterflyShip>(), r.dies ? 0u : 1u);
     EXPECT_EQ(b.w.game.score, r.dies ? 10000 : 0);
     EXPECT_EQ(b.w.game.boss, r.dies ? 0 : 1);
   }
@@ -217,7 +218,7 @@ TEST(ButterflyRobots, ButterflyShotDownInTheLastHoverFrameDies) {
     EXPECT_EQ(ship->Life, r.life - 1);
     RunFrame(w.game);
     if (r.death_frame != 0) {
-      EXPECT_FALSE(w.game.GameObjectList.Contains(ship));
+      EXPECT_EQ(w.game.GameObjectList.CountOf<TBOSS_ButterflyShip>(), 0u);
       EXPECT_EQ(w.game.score, 10000);
       EXPECT_EQ(w.game.boss, 0);
       EXPECT_EQ(w.game.GameObjectList.CountOf<TBoom_Boss>(), 1u);

@@ -505,6 +505,7 @@ TEST(EyeBosses, MainGunFireEndsEachColour) {
     game.end_fly = 1;
     TGameObject* body = colour->Body(game);
     const Int group = body->bg_function;
+    const std::type_index body_class = typeid(*body);
     std::set<Int> web_groups;
     int death = 0;
     for (int frame = 1; frame <= 1000 && death == 0; ++frame) {
@@ -514,7 +515,7 @@ TEST(EyeBosses, MainGunFireEndsEachColour) {
       TWeapon1::Create(game, 0, 0);
       RunFrame(game);
       for (TGameObject* element : colour->webs(game)) web_groups.insert(element->bg_function);
-      if (!game.GameObjectList.Contains(body)) {
+      if (!InList(game, body, body_class)) {
         death = frame;
         break;
       }

@@ -496,6 +496,7 @@ TEST(FishBosses, MainGunFireKillsTheFish) {
     const std::vector<TGameObject*> fish = Summon(game, c.map_id);
     TGameObject* body = fish[kBody];
     const Int group = body->bg_function;
+    const std::type_index body_class = typeid(*body);
     // Right behind the parts, before any homing fish: it sees the score the
     // body's death adds, and none of what the shot-down homing fish add.
     Int score_after_body = 0;
@@ -504,19 +505,19 @@ TEST(FishBosses, MainGunFireKillsTheFish) {
 
     int frame = 0;
     Int death_points = -1;
-    while (game.GameObjectList.Contains(body)) {
+    while (InList(game, body, body_class)) {
       ASSERT_LT(frame, 3000) << "the fish outlived the fire";
       if (frame % 4 == 0) TWeapon1::Create(game, 0, 0);
       const Int score_before = game.score;
       RunFrame(game);
       ++frame;
-      if (!game.GameObjectList.Contains(body)) {
+      if (!InList(game, body, body_class)) {
         death_points = score_after_body - score_before;
       } else if (frame <= 120) {
         EXPECT_EQ(body->Life, 0) << frame;  // the main gun passes through it
       }
       for (size_t i = kEye; i <= kFinsRight; ++i) {
-        if (game.GameObjectList.Contains(body)) {
+        if (InList(game, body, body_class)) {
           EXPECT_EQ(fish[i]->Life, 0) << frame;
         }
       }

@@ -15,13 +15,7 @@ namespace {
 
 // Classes that map ids and editor keys already name but that are not written
 // yet: they create nothing until their family lands and takes them off here.
-const std::set<std::string_view> kStillToWrite = {
-    "TBOSS_HellHead_Blue", "TBOSS_HellHead_LeftEye_Blue", "TBOSS_HellHead_RightEye_Blue",
-    "TBOSS_HellHead_AverageEye_Blue", "TBOSS_HellHead_InferiorEyes_Blue", "TBOSS_HellHead_Beard_Blue",
-    "TBOSS_HellHead_HitArea_Blue", "TBOSS_HellHead_Red", "TBOSS_HellHead_LeftEye_Red",
-    "TBOSS_HellHead_RightEye_Red", "TBOSS_HellHead_AverageEye_Red", "TBOSS_HellHead_InferiorEyes_Red",
-    "TBOSS_HellHead_Beard_Red", "TBOSS_HellHead_HitArea_Red",
-};
+const std::set<std::string_view> kStillToWrite = {};
 
 std::string ClassOf(const TGameObject& object) {
   int status = 0;

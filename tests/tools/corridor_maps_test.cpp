@@ -122,7 +122,10 @@ TEST(CorridorMaps, FollowTheRulesOfTheMainLoopAndTheFactory) {
 
     ASSERT_FALSE(triggers.empty());
     ASSERT_FALSE(bosses.empty());
-    EXPECT_LT(triggers.front() / kRowValues, bosses.front() / kRowValues) << "boss before its warning";
+    // The boss at the corridor's end comes after its warning. Bosses on the
+    // way come unannounced: a warning there would sweep the screen and hand
+    // the rest of the corridor the boss music.
+    EXPECT_LT(triggers.back() / kRowValues, bosses.back() / kRowValues) << "end boss before its warning";
     if (c.explodes) {
       // 201 ends the corridor whatever bosses live: it comes after the fight.
       EXPECT_TRUE(ends.empty());
