@@ -4,7 +4,7 @@
 // second. Every candidate is played from the start, so the search sees exactly
 // what the replay will do. When the corridor or its enemies change, run
 //   build/tests/record_replay tests/data/opening_corridor.replay
-// (about twenty minutes on eight cores) and commit the new file.
+// (several minutes on two cores) and commit the new file.
 #include <algorithm>
 #include <atomic>
 #include <cstdio>

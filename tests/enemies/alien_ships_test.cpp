@@ -13,6 +13,7 @@
 #include "frame/factory.h"
 #include "frame/main_loop.h"
 #include "platform/random.h"
+#include "enemy_checks.h"
 #include "player/weapons_main_gun.h"
 #include "sprite_world.h"
 
@@ -26,46 +27,30 @@ int NewShots(Game& game, std::set<TGameObject*>& seen) {
   return fresh;
 }
 
-// Puts the ship so that the aim from (x, y) is `degrees`; `ox`, `oy` is the
-// ship's point the aim is taken toward (0, 0 its top-left, 12, 14 its centre).
-void ShipAt(Game& game, double x, double y, double degrees, double ox, double oy) {
-  game.X_Player = static_cast<Float>(x + 50 * Cos(degrees) - ox);
-  game.Y_Player = static_cast<Float>(y + 50 * Sin(degrees) - oy);
-}
-
 TEST(AlienShips, StartValuesFromTheFactory) {
+  // Life and dmg at level_multiplier 3; turrets stand on their cell, the big
+  // one a cell higher.
   const struct {
     Int first_id, last_id;
-    const std::type_info& type;
-    Int image, order;
-    Float life, dmg;  // at level_multiplier 3
-    double y;         // turrets: on their cell, the big one a cell higher
+    StartRow start;
   } rows[] = {
-      {6, 7, typeid(TAlienShipRed), 844, 3, 0.375f, 1.5f, 0},
-      {8, 9, typeid(TAlienShipBlue), 832, 3, 3, 9, 0},
-      {10, 11, typeid(TStarBlue), 816, 3, 312, 12, 0},
-      {12, 13, typeid(TRombikYellow), 808, 3, 3, 3, 0},
-      {14, 15, typeid(TRombikRed), 812, 3, 12, 3, 0},
-      {16, 16, typeid(TPushka), 856, 1, 12, 1, 64 - 0.5},
-      {17, 17, typeid(TPushkaBig), 861, 1, 24, 1, 64 - 16 - 0.5},
+      {6, 7, {typeid(TAlienShipRed), 844, 3, 0.375f, 1.5f, 0}},
+      {8, 9, {typeid(TAlienShipBlue), 832, 3, 3, 9, 0}},
+      {10, 11, {typeid(TStarBlue), 816, 3, 312, 12, 0}},
+      {12, 13, {typeid(TRombikYellow), 808, 3, 3, 3, 0}},
+      {14, 15, {typeid(TRombikRed), 812, 3, 12, 3, 0}},
+      {16, 16, {typeid(TPushka), 856, 1, 12, 1, 64 - 0.5}},
+      {17, 17, {typeid(TPushkaBig), 861, 1, 24, 1, 64 - 16 - 0.5}},
   };
   for (const auto& r : rows) {
     for (Int id = r.first_id; id <= r.last_id; ++id) {
       SCOPED_TRACE(id);
       World w;
-      w.game.level_multiplier = 3;
-      w.game.X_bg = 48;
-      w.game.Y_bg = 64;
-      w.game.bg_speed = 0.5f;
+      AtStartCell(w.game);
       TGameObject& object = *Make(w.game, id);
       EXPECT_EQ(w.game.GameObjectList.Count(), 1u);
-      EXPECT_TRUE(typeid(object) == r.type);
-      EXPECT_EQ(object.Image, r.image);
-      EXPECT_EQ(object.order, r.order);
-      EXPECT_EQ(object.Life, r.life);
-      EXPECT_EQ(object.dmg, r.dmg);
-      EXPECT_EQ(object.Y, r.y);
-      if (r.order == 1) {
+      ExpectStartValues(object, r.start);
+      if (r.start.order == 1) {
         EXPECT_EQ(object.X, 48);
       } else {
         EXPECT_GE(object.X, 0);
@@ -405,46 +390,19 @@ TEST(AlienShips, TurretShotsLeaveAtTheirAimSnapped) {
 }
 
 TEST(AlienShips, EachDeathLeavesItsExplosionAndScore) {
-  // At X -3.5 an offset of 8 gives Int(4.5) = 4, not Int(-3.5) + 8 = 5.
   const struct {
     Int id;
-    bool boom3;
-    Int boom_x, boom_y;  // the point the explosion is created at
-    Int points;
-    Int wreck;  // the wreck's sprite, 0: removed
+    DeathRow death;
   } rows[] = {
-      {6, false, -3, 20, 60, 0},  {8, false, -3, 20, 300, 0},  {10, false, -3, 20, 1200, 0},
-      {12, false, -3, 20, 300, 0}, {14, false, -3, 20, 300, 0}, {16, false, -3, 20, 500, 860},
-      {17, true, 4, 28, 1000, 864},
+      {6, {Boom::k1, -3, 20, 60}},          {8, {Boom::k1, -3, 20, 300}},  {10, {Boom::k1, -3, 20, 1200}},
+      {12, {Boom::k1, -3, 20, 300}},        {14, {Boom::k1, -3, 20, 300}}, {16, {Boom::k1, -3, 20, 500, 860, 3}},
+      {17, {Boom::k3, 4, 28, 1000, 864, 3}},
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(r.id);
     World w;
-    w.game.score = 7;
-    TGameObject* enemy = Make(w.game, r.id);
-    enemy->X = -3.5;
-    enemy->Y = 20.75;
-    enemy->Collide(w.game);
-    EXPECT_EQ(w.game.score, 7);  // alive: no death
-    enemy->Life = 0;
-    enemy->Collide(w.game);
-    EXPECT_EQ(w.game.score, 7 + r.points);
-    EXPECT_EQ(w.game.GameObjectList.CountOf<TBoom1>(), r.boom3 ? 0u : 1u);
-    EXPECT_EQ(w.game.GameObjectList.CountOf<TBoom3>(), r.boom3 ? 1u : 0u);
-    TGameObject* boom = r.boom3 ? static_cast<TGameObject*>(The<TBoom3>(w.game)) : The<TBoom1>(w.game);
-    ASSERT_NE(boom, nullptr);
-    const Int burst_shift = r.boom3 ? 8 : 0;  // a burst stands 8, 8 up-left of its point
-    EXPECT_EQ(boom->X, r.boom_x - burst_shift);
-    EXPECT_EQ(boom->Y, r.boom_y - burst_shift);
-    EXPECT_EQ(w.game.GameObjectList.Contains(enemy), r.wreck != 0);
-    if (r.wreck != 0) {
-      EXPECT_EQ(enemy->Image, r.wreck);
-      EXPECT_EQ(enemy->order, 1);
-      EXPECT_EQ(enemy->Life, 1);
-      EXPECT_EQ(enemy->Functions, 3);
-      enemy->Collide(w.game);
-      EXPECT_EQ(w.game.score, 7 + r.points);
-    }
+    w.game.score = kScoreBeforeDeath;
+    ExpectDeath(w, *Make(w.game, r.id), r.death);
   }
 }
 

@@ -12,6 +12,7 @@
 
 #include "enemies/enemy_shots.h"
 #include "enemies/explosions.h"
+#include "enemy_checks.h"
 #include "frame/factory.h"
 #include "test_world.h"
 
@@ -23,45 +24,28 @@ void Step(Game& game, TGameObject& object) {
   object.Collide(game);
 }
 
-// Puts the ship so that the aim from (x, y) is `degrees`; `ox`, `oy` is the
-// ship's point the aim is taken toward (0, 0 its top-left, 12, 14 its centre).
-void ShipAt(Game& game, double x, double y, double degrees, double ox, double oy) {
-  game.X_Player = static_cast<Float>(x + 50 * Cos(degrees) - ox);
-  game.Y_Player = static_cast<Float>(y + 50 * Sin(degrees) - oy);
-}
-
 TEST(Bones, StartValuesFromTheFactory) {
+  // Life and dmg at level_multiplier 3.
   const struct {
     Int id;
-    const std::type_info& type;
-    Int image, order;
-    Float life, dmg;  // at level_multiplier 3
+    StartRow start;
     double x_from, x_below;  // a fixed X when both are equal
-    double y;
   } rows[] = {
-      {77, typeid(TSkull_1), 1384, 3, 1.5f, 9, 0, 240, -4},
-      {78, typeid(TRockJaw), 1372, 1, 3, 6, 0, 256, -16},
-      {79, typeid(TSkullRhinoceros), 1400, 3, 1.5f, 12, 48, 48, 64 - 16 - 0.5},
-      {80, typeid(TSkullRhinoceros_Red), 1402, 3, 1.125f, 1.5f, 0, 240, -16},
+      {77, {typeid(TSkull_1), 1384, 3, 1.5f, 9, -4}, 0, 240},
+      {78, {typeid(TRockJaw), 1372, 1, 3, 6, -16}, 0, 256},
+      {79, {typeid(TSkullRhinoceros), 1400, 3, 1.5f, 12, 64 - 16 - 0.5}, 48, 48},
+      {80, {typeid(TSkullRhinoceros_Red), 1402, 3, 1.125f, 1.5f, -16}, 0, 240},
       // Three cells above its cell, the scroll not taken off; dmg is fixed.
-      {81, typeid(TBigSkelet), 1404, 1, 4.5f, 1, 48, 48, 64 - 48},
+      {81, {typeid(TBigSkelet), 1404, 1, 4.5f, 1, 64 - 48}, 48, 48},
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(r.id);
     World w;
-    w.game.level_multiplier = 3;
-    w.game.X_bg = 48;
-    w.game.Y_bg = 64;
-    w.game.bg_speed = 0.5f;
+    AtStartCell(w.game);
     w.game.X_Player = 1000;
     TGameObject& object = *Make(w.game, r.id);
     EXPECT_EQ(w.game.GameObjectList.Count(), 1u);
-    EXPECT_TRUE(typeid(object) == r.type);
-    EXPECT_EQ(object.Image, r.image);
-    EXPECT_EQ(object.order, r.order);
-    EXPECT_EQ(object.Life, r.life);
-    EXPECT_EQ(object.dmg, r.dmg);
-    EXPECT_EQ(object.Y, r.y);
+    ExpectStartValues(object, r.start);
     if (r.x_from == r.x_below) {
       EXPECT_EQ(object.X, r.x_from);
     } else {
@@ -599,57 +583,26 @@ TEST(Bones, BigSkeletonsWreckOnlyScrollsOut) {
 }
 
 TEST(Bones, EachDeathLeavesItsExplosionAndScore) {
-  // At X -3.5 an offset of 8 gives Int(4.5) = 4, not Int(-3.5) + 8 = 5.
-  enum Boom { kBoom1, kBoom3, kBoom4 };
   const struct {
     const char* name;
     std::function<void(Game&)> create;
-    Boom boom;
-    Int boom_x, boom_y;  // the point the explosion is created at
-    Int points;
-    Int wreck;  // the wreck's sprite, 0: removed
+    DeathRow death;
   } rows[] = {
-      {"TSkull_1", [](Game& g) { Make(g, 77); }, kBoom1, -3, 20, 300, 0},
-      {"TSkull_2", [](Game& g) { TSkull_2::Create(g, 0, 0, 0); }, kBoom1, -3, 20, 200, 0},
-      {"TSkull_3", [](Game& g) { TSkull_3::Create(g, 0, 0, 0); }, kBoom1, -3, 20, 200, 0},
-      {"TSkull_4", [](Game& g) { TSkull_4::Create(g, 0, 0, 0); }, kBoom1, -3, 20, 200, 0},
-      {"TRockJaw", [](Game& g) { Make(g, 78); }, kBoom3, 4, 28, 500, 0},
-      {"TSkullRhinoceros", [](Game& g) { Make(g, 79); }, kBoom3, 4, 28, 300, 0},
-      {"TSkullRhinoceros_Red", [](Game& g) { Make(g, 80); }, kBoom3, 4, 28, 800, 0},
-      {"TBigSkelet", [](Game& g) { Make(g, 81); }, kBoom4, 12, 20, 500, 1407},
+      {"TSkull_1", [](Game& g) { Make(g, 77); }, {Boom::k1, -3, 20, 300}},
+      {"TSkull_2", [](Game& g) { TSkull_2::Create(g, 0, 0, 0); }, {Boom::k1, -3, 20, 200}},
+      {"TSkull_3", [](Game& g) { TSkull_3::Create(g, 0, 0, 0); }, {Boom::k1, -3, 20, 200}},
+      {"TSkull_4", [](Game& g) { TSkull_4::Create(g, 0, 0, 0); }, {Boom::k1, -3, 20, 200}},
+      {"TRockJaw", [](Game& g) { Make(g, 78); }, {Boom::k3, 4, 28, 500}},
+      {"TSkullRhinoceros", [](Game& g) { Make(g, 79); }, {Boom::k3, 4, 28, 300}},
+      {"TSkullRhinoceros_Red", [](Game& g) { Make(g, 80); }, {Boom::k3, 4, 28, 800}},
+      {"TBigSkelet", [](Game& g) { Make(g, 81); }, {Boom::k4, 12, 20, 500, 1407, 1}},
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(r.name);
     World w;
-    w.game.score = 7;
+    w.game.score = kScoreBeforeDeath;
     r.create(w.game);
-    TGameObject* enemy = Last(w.game);
-    enemy->X = -3.5;
-    enemy->Y = 20.75;
-    enemy->Collide(w.game);
-    EXPECT_EQ(w.game.score, 7);  // alive: no death
-    enemy->Life = 0;
-    enemy->Collide(w.game);
-    EXPECT_EQ(w.game.score, 7 + r.points);
-    EXPECT_EQ(w.game.GameObjectList.CountOf<TBoom1>(), r.boom == kBoom1 ? 1u : 0u);
-    EXPECT_EQ(w.game.GameObjectList.CountOf<TBoom3>(), r.boom == kBoom3 ? 1u : 0u);
-    EXPECT_EQ(w.game.GameObjectList.CountOf<TBoom4>(), r.boom == kBoom4 ? 1u : 0u);
-    TGameObject* boom = r.boom == kBoom1   ? static_cast<TGameObject*>(The<TBoom1>(w.game))
-                        : r.boom == kBoom3 ? static_cast<TGameObject*>(The<TBoom3>(w.game))
-                                           : The<TBoom4>(w.game);
-    ASSERT_NE(boom, nullptr);
-    const Int burst_shift = r.boom == kBoom3 ? 8 : 0;  // a burst stands 8, 8 up-left of its point
-    EXPECT_EQ(boom->X, r.boom_x - burst_shift);
-    EXPECT_EQ(boom->Y, r.boom_y - burst_shift);
-    EXPECT_EQ(w.game.GameObjectList.Contains(enemy), r.wreck != 0);
-    if (r.wreck != 0) {
-      EXPECT_EQ(enemy->Image, r.wreck);
-      EXPECT_EQ(enemy->order, 1);
-      EXPECT_EQ(enemy->Life, 1);
-      EXPECT_EQ(enemy->Functions, 1);
-      enemy->Collide(w.game);
-      EXPECT_EQ(w.game.score, 7 + r.points);
-    }
+    ExpectDeath(w, *Last(w.game), r.death);
   }
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "enemies/explosions.h"
+#include "enemy_checks.h"
 #include "frame/factory.h"
 #include "frame/main_loop.h"
 #include "frame/tile_map.h"
@@ -28,13 +29,6 @@ std::pair<TVolcano*, TVolcano*> MakeVolcano(Game& game) {
   Make(game, kVolcanoId);
   const std::vector<TVolcano*> all = All<TVolcano>(game);
   return {all[all.size() - 2], all[all.size() - 1]};
-}
-
-// Puts the ship so that the aim from (x, y) is `degrees`; the aim is taken
-// toward the ship's point (X_Player + ox, Y_Player + oy).
-void ShipAt(Game& game, double x, double y, double degrees, double ox, double oy) {
-  game.X_Player = static_cast<Float>(x + 50 * Cos(degrees) - ox);
-  game.Y_Player = static_cast<Float>(y + 50 * Sin(degrees) - oy);
 }
 
 TEST(CrystalStoneVolcano, CrystalAndStoneStartAtARandomPointFromTheFactory) {
@@ -59,13 +53,8 @@ TEST(CrystalStoneVolcano, CrystalAndStoneStartAtARandomPointFromTheFactory) {
     const double y = same.Rnd(r.height, 0);
     TGameObject& object = *Make(w.game, r.id);
     EXPECT_EQ(w.game.GameObjectList.Count(), 1u);
-    EXPECT_TRUE(typeid(object) == r.type);
+    ExpectStartValues(object, {r.type, r.image, 1, r.life, r.dmg, y});
     EXPECT_EQ(object.X, x);
-    EXPECT_EQ(object.Y, y);
-    EXPECT_EQ(object.Image, r.image);
-    EXPECT_EQ(object.order, 1);
-    EXPECT_EQ(object.Life, r.life);
-    EXPECT_EQ(object.dmg, r.dmg);
     EXPECT_EQ(object.speed, 0);
     EXPECT_EQ(object.Functions, 0);
   }
@@ -400,50 +389,24 @@ TEST(CrystalStoneVolcano, EachDeathLeavesItsExplosionAndScore) {
   const struct {
     const char* name;
     std::function<TGameObject*(Game&)> make;
-    bool boom3;
-    Int boom_x, boom_y;  // the point the explosion is created at
-    Int points;
-    bool wreck;
+    DeathRow death;
   } rows[] = {
-      {"crystal", [](Game& g) { return Make(g, kCrystalId); }, false, 3, 5, 170, false},
-      {"stone", [](Game& g) { return Make(g, kStoneId); }, true, 3, 5, 1000, false},
+      {"crystal", [](Game& g) { return Make(g, kCrystalId); }, {Boom::k1, 3, 5, 170}},
+      {"stone", [](Game& g) { return Make(g, kStoneId); }, {Boom::k3, 3, 5, 1000}},
       {"particle",
        [](Game& g) {
          TVolcanoParticle::Create(g, 0, 0, 0);
          return Last(g);
        },
-       false, 3, 5, 100, false},
-      {"volcano hit box", [](Game& g) { return static_cast<TGameObject*>(MakeVolcano(g).second); }, true, -3, -2,
-       500, true},
+       {Boom::k1, 3, 5, 100}},
+      {"volcano hit box", [](Game& g) { return static_cast<TGameObject*>(MakeVolcano(g).second); },
+       {Boom::k3, -3, -2, 500, 2, 2}},
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(r.name);
     World w;
-    w.game.score = 7;
-    TGameObject* enemy = r.make(w.game);
-    enemy->X = 3.5;
-    enemy->Y = 5.25;
-    enemy->Collide(w.game);
-    EXPECT_EQ(w.game.score, 7);  // alive: no death
-    enemy->Life = 0;
-    enemy->Collide(w.game);
-    EXPECT_EQ(w.game.score, 7 + r.points);
-    EXPECT_EQ(w.game.GameObjectList.CountOf<TBoom1>(), r.boom3 ? 0u : 1u);
-    EXPECT_EQ(w.game.GameObjectList.CountOf<TBoom3>(), r.boom3 ? 1u : 0u);
-    TGameObject* boom = r.boom3 ? static_cast<TGameObject*>(The<TBoom3>(w.game)) : The<TBoom1>(w.game);
-    ASSERT_NE(boom, nullptr);
-    const Int burst_shift = r.boom3 ? 8 : 0;  // a burst stands 8, 8 up-left of its point
-    EXPECT_EQ(boom->X, r.boom_x - burst_shift);
-    EXPECT_EQ(boom->Y, r.boom_y - burst_shift);
-    EXPECT_EQ(w.game.GameObjectList.Contains(enemy), r.wreck);
-    if (r.wreck) {
-      EXPECT_EQ(enemy->Image, 2);
-      EXPECT_EQ(enemy->order, 1);
-      EXPECT_EQ(enemy->Life, 1);
-      EXPECT_EQ(enemy->Functions, 2);
-      enemy->Collide(w.game);
-      EXPECT_EQ(w.game.score, 7 + r.points);
-    }
+    w.game.score = kScoreBeforeDeath;
+    ExpectDeath(w, *r.make(w.game), r.death, {3.5, 5.25});
   }
 }
 

@@ -11,6 +11,7 @@
 #include "enemies/enemy_shots.h"
 #include "enemies/explosions.h"
 #include "enemies/homing_shots.h"
+#include "enemy_checks.h"
 #include "frame/main_loop.h"
 #include "platform/random.h"
 #include "player/weapons_main_gun.h"
@@ -23,13 +24,6 @@ constexpr Int kHoleId = 74;
 constexpr Int kTransparentEyeId = 75;
 constexpr Int kBigEyeId = 76;
 constexpr Int kBossBigEyeId = 119;
-
-// Puts the ship so that the aim from (x, y) is `degrees`; `ox`, `oy` is the
-// ship's point the aim is taken toward (0, 0 its top-left, 12, 14 its centre).
-void ShipAt(Game& game, double x, double y, double degrees, double ox, double oy) {
-  game.X_Player = static_cast<Float>(x + 50 * Cos(degrees) - ox);
-  game.Y_Player = static_cast<Float>(y + 50 * Sin(degrees) - oy);
-}
 
 // A blob at (x, y) with the ship far away in the lower right corner.
 TGameObject* BlobAt(Game& game, double x, double y) {
@@ -78,14 +72,9 @@ TEST(EyeTurrets, StartValuesFromTheFactory) {
       platform::Random same;
       TGameObject& object = *Make(w.game, r.id);
       ASSERT_EQ(w.game.GameObjectList.Count(), 1u);
-      EXPECT_TRUE(typeid(object) == r.type);
       const bool blob = r.id == kBlobId;
+      ExpectStartValues(object, {r.type, r.image, r.order, r.life_at[level - 1], blob ? 0.0f : 1.0f, r.y});
       EXPECT_EQ(object.X, blob ? same.Rnd(0, 240) : 48.5);
-      EXPECT_EQ(object.Y, r.y);
-      EXPECT_EQ(object.Image, r.image);
-      EXPECT_EQ(object.order, r.order);
-      EXPECT_EQ(object.Life, r.life_at[level - 1]);
-      EXPECT_EQ(object.dmg, blob ? 0 : 1);
       EXPECT_EQ(object.speed, blob ? 0.4375f : 0);
       EXPECT_EQ(object.angle, blob ? 90 : 0);
       EXPECT_EQ(object.dx, 0);
@@ -521,47 +510,26 @@ TEST(EyeTurrets, EyeTurretDestroyedEarlyFiresNothingAndItsWreckScrollsOn) {
 TEST(EyeTurrets, EachDeathLeavesItsBurstAndScore) {
   const struct {
     Int id;
-    Int point_x, point_y;
-    Int points;
-    Int wreck;  // 0: no wreck
+    DeathRow death;
   } rows[] = {
-      {kHoleId, 5, -3, 30, 0},
-      {kTransparentEyeId, 5, -3, 300, 342},
-      {kBigEyeId, 13, 4, 400, 1297},
-      {kBossBigEyeId, 13, 4, 400, 1297},
+      {kHoleId, {Boom::k3, 5, -3, 30}},
+      {kTransparentEyeId, {Boom::k3, 5, -3, 300, 342, 1}},
+      {kBigEyeId, {Boom::k3, 13, 4, 400, 1297, 1}},
+      {kBossBigEyeId, {Boom::k3, 13, 4, 400, 1297, 1}},
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(r.id);
     World w;
-    w.game.score = 7;
+    w.game.score = kScoreBeforeDeath;
     w.game.boss = 1;
     w.game.monster = 9;
-    TGameObject* enemy = Make(w.game, r.id);
-    enemy->X = 5.5;
-    enemy->Y = -3.5;
-    enemy->Collide(w.game);
-    EXPECT_EQ(w.game.score, 7);  // alive: no death
-    enemy->Life = 0;
-    enemy->Collide(w.game);
-    EXPECT_EQ(w.game.score, 7 + r.points);
-    const TBoom3* boom = The<TBoom3>(w.game);
-    ASSERT_NE(boom, nullptr);
-    EXPECT_EQ(boom->X, r.point_x - 8);
-    EXPECT_EQ(boom->Y, r.point_y - 8);
-    EXPECT_EQ(w.game.GameObjectList.CountOf<TBoom1>(), 0u);
+    ExpectDeath(w, *Make(w.game, r.id), r.death, {5.5, -3.5});
+    // Neither the death nor a wreck's collision counts as a boss's, nor makes
+    // a second burst.
+    EXPECT_EQ(w.game.GameObjectList.CountOf<TBoom3>(), 1u);
     EXPECT_EQ(w.game.GameObjectList.CountOf<TBoom_Boss>(), 0u);
     EXPECT_EQ(w.game.boss, 1);
     EXPECT_EQ(w.game.monster, 9);
-    EXPECT_EQ(w.game.GameObjectList.Contains(enemy), r.wreck != 0);
-    if (r.wreck != 0) {
-      EXPECT_EQ(enemy->Image, r.wreck);
-      EXPECT_EQ(enemy->order, 1);
-      EXPECT_EQ(enemy->Life, 1);
-      EXPECT_EQ(enemy->Functions, 1);
-      enemy->Collide(w.game);  // a wreck does not die again
-      EXPECT_EQ(w.game.score, 7 + r.points);
-      EXPECT_EQ(w.game.GameObjectList.CountOf<TBoom3>(), 1u);
-    }
   }
 }
 

@@ -12,6 +12,7 @@
 
 #include "enemies/enemy_shots.h"
 #include "enemies/explosions.h"
+#include "enemy_checks.h"
 #include "frame/factory.h"
 #include "test_world.h"
 
@@ -25,38 +26,29 @@ size_t Particles(Game& game) {
 constexpr double kDrawn = -1000;  // a start X the class draws itself
 
 TEST(Flowers, StartValuesFromTheFactory) {
+  // Life and dmg at level_multiplier 3; the cell at (48, 64), the scroll at 0.5.
   const struct {
     Int first_id, last_id;
-    const std::type_info& type;
-    Int image, order;
-    Float life, dmg;  // at level_multiplier 3
-    double x, y;      // the cell at (48, 64), the scroll at 0.5
+    StartRow start;
+    double x;
     Float speed;
   } rows[] = {
-      {44, 44, typeid(TFlowerTulip), 684, 2, 6, 1, 47, 31.5, 0},
-      {45, 45, typeid(TFlowerDandelion), 1159, 2, 6, 6, 48, 63.5, 0},
-      {46, 47, typeid(TLacusovagus), 997, 3, 2.25f, 6, kDrawn, -32, 0},
-      {48, 48, typeid(TLacusovagusRed), 1000, 3, 1.5f, 3, 108, -32, 0},
-      {49, 49, typeid(TFlowerGrenade), 692, 2, 24, 1, kDrawn, -16, 0.5f},
-      {50, 51, typeid(TFlowerGrenade), 692, 2, 24, 1, kDrawn, -16, 1},
-      {52, 53, typeid(TFlowerGrenadeBlue), 693, 2, 24, 1, kDrawn, -16, 1.5f},
+      {44, 44, {typeid(TFlowerTulip), 684, 2, 6, 1, 31.5}, 47, 0},
+      {45, 45, {typeid(TFlowerDandelion), 1159, 2, 6, 6, 63.5}, 48, 0},
+      {46, 47, {typeid(TLacusovagus), 997, 3, 2.25f, 6, -32}, kDrawn, 0},
+      {48, 48, {typeid(TLacusovagusRed), 1000, 3, 1.5f, 3, -32}, 108, 0},
+      {49, 49, {typeid(TFlowerGrenade), 692, 2, 24, 1, -16}, kDrawn, 0.5f},
+      {50, 51, {typeid(TFlowerGrenade), 692, 2, 24, 1, -16}, kDrawn, 1},
+      {52, 53, {typeid(TFlowerGrenadeBlue), 693, 2, 24, 1, -16}, kDrawn, 1.5f},
   };
   for (const auto& r : rows) {
     for (Int id = r.first_id; id <= r.last_id; ++id) {
       SCOPED_TRACE(id);
       World w;
-      w.game.level_multiplier = 3;
-      w.game.X_bg = 48;
-      w.game.Y_bg = 64;
-      w.game.bg_speed = 0.5f;
+      AtStartCell(w.game);
       TGameObject& object = *Make(w.game, id);
       EXPECT_EQ(w.game.GameObjectList.Count(), 1u);
-      EXPECT_TRUE(typeid(object) == r.type);
-      EXPECT_EQ(object.Image, r.image);
-      EXPECT_EQ(object.order, r.order);
-      EXPECT_EQ(object.Life, r.life);
-      EXPECT_EQ(object.dmg, r.dmg);
-      EXPECT_EQ(object.Y, r.y);
+      ExpectStartValues(object, r.start);
       if (r.x != kDrawn) {
         EXPECT_EQ(object.X, r.x);
       }
@@ -464,53 +456,36 @@ TEST(Flowers, EachLeavesOnlyPastItsOwnEdges) {
 }
 
 TEST(Flowers, EachDeathLeavesItsExplosionAndScore) {
-  // At X -3.5 an offset of 8 gives Int(4.5) = 4, not Int(-3.5) + 8 = 5.
+  // None leaves a wreck.
   const struct {
     const char* name;
     std::function<TGameObject*(Game&)> make;
-    bool boom3;
-    Int boom_x, boom_y;  // the point the explosion is created at
-    Int points;
+    DeathRow death;
   } rows[] = {
-      {"tulip", [](Game& g) { return Make(g, 44); }, false, -3, 36, 300},
-      {"dandelion", [](Game& g) { return Make(g, 45); }, false, -3, 20, 200},
-      {"lacusovagus", [](Game& g) { return Make(g, 46); }, true, 8, 32, 200},
-      {"red lacusovagus", [](Game& g) { return Make(g, 48); }, true, 8, 32, 200},
-      {"grenade", [](Game& g) { return Make(g, 50); }, true, 4, 28, 500},
-      {"blue grenade", [](Game& g) { return Make(g, 52); }, true, 4, 28, 500},
+      {"tulip", [](Game& g) { return Make(g, 44); }, {Boom::k1, -3, 36, 300}},
+      {"dandelion", [](Game& g) { return Make(g, 45); }, {Boom::k1, -3, 20, 200}},
+      {"lacusovagus", [](Game& g) { return Make(g, 46); }, {Boom::k3, 8, 32, 200}},
+      {"red lacusovagus", [](Game& g) { return Make(g, 48); }, {Boom::k3, 8, 32, 200}},
+      {"grenade", [](Game& g) { return Make(g, 50); }, {Boom::k3, 4, 28, 500}},
+      {"blue grenade", [](Game& g) { return Make(g, 52); }, {Boom::k3, 4, 28, 500}},
       {"particle",
        [](Game& g) {
          TFlowerGrenadeParticle::Create(g, 0, 0, 1, 0);
          return Last(g);
        },
-       false, 4, 28, 100},
+       {Boom::k1, 4, 28, 100}},
       {"blue particle",
        [](Game& g) {
          TFlowerGrenadeParticleBlue::Create(g, 0, 0, 1, 0);
          return Last(g);
        },
-       false, -3, 20, 100},
+       {Boom::k1, -3, 20, 100}},
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(r.name);
     World w;
-    w.game.score = 7;
-    TGameObject* enemy = r.make(w.game);
-    enemy->X = -3.5;
-    enemy->Y = 20.75;
-    enemy->Collide(w.game);
-    EXPECT_EQ(w.game.score, 7);  // alive: no death
-    enemy->Life = 0;
-    enemy->Collide(w.game);
-    EXPECT_FALSE(w.game.GameObjectList.Contains(enemy));  // no wreck stays
-    EXPECT_EQ(w.game.score, 7 + r.points);
-    EXPECT_EQ(w.game.GameObjectList.CountOf<TBoom1>(), r.boom3 ? 0u : 1u);
-    EXPECT_EQ(w.game.GameObjectList.CountOf<TBoom3>(), r.boom3 ? 1u : 0u);
-    TGameObject* boom = r.boom3 ? static_cast<TGameObject*>(The<TBoom3>(w.game)) : The<TBoom1>(w.game);
-    ASSERT_NE(boom, nullptr);
-    const Int burst_shift = r.boom3 ? 8 : 0;  // a burst stands 8, 8 up-left of its point
-    EXPECT_EQ(boom->X, r.boom_x - burst_shift);
-    EXPECT_EQ(boom->Y, r.boom_y - burst_shift);
+    w.game.score = kScoreBeforeDeath;
+    ExpectDeath(w, *r.make(w.game), r.death);
   }
 }
 

@@ -11,6 +11,7 @@
 
 #include "enemies/enemy_shots.h"
 #include "enemies/explosions.h"
+#include "enemy_checks.h"
 #include "frame/class_names.h"
 #include "frame/factory.h"
 #include "platform/random.h"
@@ -18,12 +19,10 @@
 
 namespace {
 
-// Puts the ship so that the shifted aim from (x, y) is `degrees`: the aim
-// goes toward a point 12 left of and 14 above the ship's top-left.
-void ShipForShiftedAim(Game& game, double x, double y, double degrees) {
-  game.X_Player = static_cast<Float>(x + 50 * Cos(degrees) + 12);
-  game.Y_Player = static_cast<Float>(y + 50 * Sin(degrees) + 14);
-}
+// The fungi's shifted aim goes toward a point 12 left of and 14 above the
+// ship's top-left.
+constexpr double kShiftX = -12;
+constexpr double kShiftY = -14;
 
 TSmallMushroom* MakeSpore(Game& game, Int x, Int y, Int angle) {
   TSmallMushroom::Create(game, x, y, angle);
@@ -31,39 +30,30 @@ TSmallMushroom* MakeSpore(Game& game, Int x, Int y, Int angle) {
 }
 
 TEST(Fungi, StartValuesFromTheFactory) {
+  // Life and dmg at level_multiplier 3.
   const struct {
     Int id;
-    const std::type_info& type;
-    Int image, order;
-    Float life, dmg;  // at level_multiplier 3
-    double x, y;
+    StartRow start;
+    double x;
     Int functions, time;
   } rows[] = {
-      {54, typeid(TMushroom), 1183, 3, 22.5f, 3, 0, 0, 0, 0},
-      {55, typeid(TMushroom), 1183, 3, 22.5f, 3, 0, 0, 0, 0},
-      {57, typeid(TMushroomBlue), 1185, 3, 22.5f, 3, 0, 0, 0, 0},
-      {58, typeid(TToadstool), 1175, 3, 1.5f, 6, 208, -32, 0, 0},
-      {59, typeid(TCancer), 1217, 3, 3, 3, 8, -24, 0, 0},
-      {60, typeid(TCancer), 1217, 3, 3, 3, 224, -24, 2, 0},
+      {54, {typeid(TMushroom), 1183, 3, 22.5f, 3, 0}, 0, 0, 0},
+      {55, {typeid(TMushroom), 1183, 3, 22.5f, 3, 0}, 0, 0, 0},
+      {57, {typeid(TMushroomBlue), 1185, 3, 22.5f, 3, 0}, 0, 0, 0},
+      {58, {typeid(TToadstool), 1175, 3, 1.5f, 6, -32}, 208, 0, 0},
+      {59, {typeid(TCancer), 1217, 3, 3, 3, -24}, 8, 0, 0},
+      {60, {typeid(TCancer), 1217, 3, 3, 3, -24}, 224, 2, 0},
       // On its cell, 48 up, with this frame's scroll taken off.
-      {61, typeid(TMycelium), 1191, 2, 24, 1, 48, 64 - 48 - 0.5, 0, -16},
+      {61, {typeid(TMycelium), 1191, 2, 24, 1, 64 - 48 - 0.5}, 48, 0, -16},
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(r.id);
     World w;
-    w.game.level_multiplier = 3;
-    w.game.X_bg = 48;
-    w.game.Y_bg = 64;
-    w.game.bg_speed = 0.5f;
+    AtStartCell(w.game);
     TGameObject& object = *Make(w.game, r.id);
     EXPECT_EQ(w.game.GameObjectList.Count(), 1u);
-    EXPECT_TRUE(typeid(object) == r.type);
-    EXPECT_EQ(object.Image, r.image);
-    EXPECT_EQ(object.order, r.order);
-    EXPECT_EQ(object.Life, r.life);
-    EXPECT_EQ(object.dmg, r.dmg);
+    ExpectStartValues(object, r.start);
     EXPECT_EQ(object.X, r.x);
-    EXPECT_EQ(object.Y, r.y);
     EXPECT_EQ(object.Functions, r.functions);
     EXPECT_EQ(object.Time, r.time);
   }
@@ -180,7 +170,7 @@ TEST(Fungi, SporeHeadingSnapsToTheDiagonalOfItsQuarter) {
     SCOPED_TRACE(a.aim);
     World w;
     TSmallMushroom* spore = MakeSpore(w.game, 100, 80, 100);
-    ShipForShiftedAim(w.game, 100, 80, a.aim);
+    ShipAt(w.game, 100, 80, a.aim, kShiftX, kShiftY);
     if (a.aim == 0) {
       // Exactly level with the point it aims at.
       w.game.X_Player = 100 + 50 + 12;
@@ -204,7 +194,7 @@ TEST(Fungi, SporeTurnsARightAngleTowardTheShip) {
     SCOPED_TRACE(testing::Message() << c.heading << " toward " << c.aim);
     World w;
     TSmallMushroom* spore = MakeSpore(w.game, 100, 80, c.heading);
-    ShipForShiftedAim(w.game, 100, 80, c.aim);
+    ShipAt(w.game, 100, 80, c.aim, kShiftX, kShiftY);
     if (c.aim == 0) {
       w.game.X_Player = 100 + 50 + 12;
       w.game.Y_Player = 80 + 14;
@@ -566,51 +556,25 @@ TEST(Fungi, KilledEnemiesNeitherTurnNorRelease) {
 }
 
 TEST(Fungi, EachDeathLeavesItsExplosionAndScore) {
-  // At X -3.5 an offset of 8 gives Int(4.5) = 4, not Int(-3.5) + 8 = 5.
-  enum Boom { k1, k3, k4 };
   const struct {
     const char* name;
     std::function<TGameObject*(Game&)> make;
-    Boom boom;
-    Int boom_x, boom_y;  // the point the explosion is created at
-    Int points;
+    DeathRow death;
   } rows[] = {
-      {"TMushroom", [](Game& g) { return Make(g, 54); }, k3, 4, 28, 200},
-      {"TMushroomBlue", [](Game& g) { return Make(g, 57); }, k3, 4, 28, 200},
-      {"TToadstool", [](Game& g) { return Make(g, 58); }, k3, 4, 28, 200},
-      {"TCancer", [](Game& g) { return Make(g, 59); }, k3, 4, 44, 300},
-      {"TSmallMushroom", [](Game& g) -> TGameObject* { return MakeSpore(g, 0, 0, 0); }, k1, -3, 20, 200},
-      {"TMycelium (a wreck)", [](Game& g) { return Make(g, 61); }, k4, 12, 36, 500},
+      {"TMushroom", [](Game& g) { return Make(g, 54); }, {Boom::k3, 4, 28, 200}},
+      {"TMushroomBlue", [](Game& g) { return Make(g, 57); }, {Boom::k3, 4, 28, 200}},
+      {"TToadstool", [](Game& g) { return Make(g, 58); }, {Boom::k3, 4, 28, 200}},
+      {"TCancer", [](Game& g) { return Make(g, 59); }, {Boom::k3, 4, 44, 300}},
+      {"TSmallMushroom", [](Game& g) -> TGameObject* { return MakeSpore(g, 0, 0, 0); }, {Boom::k1, -3, 20, 200}},
+      {"TMycelium (a wreck)", [](Game& g) { return Make(g, 61); }, {Boom::k4, 12, 36, 500, 1193, 1}},
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(r.name);
     World w;
-    w.game.score = 7;
-    TGameObject* enemy = r.make(w.game);
-    enemy->X = -3.5;
-    enemy->Y = 20.75;
-    enemy->Collide(w.game);
-    EXPECT_EQ(w.game.score, 7);  // alive: no death
-    enemy->Life = 0;
-    enemy->Collide(w.game);
-    EXPECT_EQ(w.game.score, 7 + r.points);
-    EXPECT_EQ(w.game.GameObjectList.CountOf<TBoom1>(), r.boom == k1 ? 1u : 0u);
-    EXPECT_EQ(w.game.GameObjectList.CountOf<TBoom3>(), r.boom == k3 ? 1u : 0u);
-    EXPECT_EQ(w.game.GameObjectList.CountOf<TBoom4>(), r.boom == k4 ? 1u : 0u);
-    TGameObject* boom = Last(w.game);
-    const Int burst_shift = r.boom == k3 ? 8 : 0;  // a TBoom3 stands 8, 8 up-left of its point
-    EXPECT_EQ(boom->X, r.boom_x - burst_shift);
-    EXPECT_EQ(boom->Y, r.boom_y - burst_shift);
-    const bool wreck = r.boom == k4;
-    EXPECT_EQ(w.game.GameObjectList.Contains(enemy), wreck);
-    if (wreck) {
-      EXPECT_EQ(enemy->Image, 1193);
-      EXPECT_EQ(enemy->order, 1);
-      EXPECT_EQ(enemy->Life, 1);
-      EXPECT_EQ(enemy->Functions, 1);
-      enemy->Collide(w.game);
-      EXPECT_EQ(w.game.score, 7 + r.points);
-    }
+    w.game.score = kScoreBeforeDeath;
+    ExpectDeath(w, *r.make(w.game), r.death);
+    // A fungus's death makes nothing after its explosion.
+    EXPECT_TRUE(IsBoom(*Last(w.game), r.death.boom));
   }
 }
 

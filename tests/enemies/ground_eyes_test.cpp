@@ -13,6 +13,7 @@
 #include "enemies/enemy_shots.h"
 #include "enemies/explosions.h"
 #include "enemies/homing_shots.h"
+#include "enemy_checks.h"
 #include "frame/main_loop.h"
 #include "frame/tile_map.h"
 #include "sprite_world.h"
@@ -45,12 +46,6 @@ int EffectPlays(const World& w, Int k) {
     if (event.kind == platform::AudioEvent::kPlay && event.sound == 2000 + k) ++plays;
   }
   return plays;
-}
-
-// Puts the ship so that its centre lies at `degrees` from the point (x, y).
-void ShipCentreAt(Game& game, double x, double y, double degrees) {
-  game.X_Player = static_cast<Float>(x + 50 * Cos(degrees) - 12);
-  game.Y_Player = static_cast<Float>(y + 50 * Sin(degrees) - 14);
 }
 
 // A corridor on the tile ring. Map cell (row, column), row 0 being the first
@@ -93,10 +88,8 @@ struct RingWorld : SpriteWorld {
 
 TEST(GroundEyes, EachIdStartsItsObjectsOnTheCell) {
   struct Expected {
-    const std::type_info& type;
-    double x, y;
-    Int image, order;
-    Float life, dmg;
+    StartRow start;
+    double x;
     Int functions;
   };
   const struct {
@@ -105,10 +98,10 @@ TEST(GroundEyes, EachIdStartsItsObjectsOnTheCell) {
   } rows[] = {
       // The eye one row above its cell, the base on it, both with the scroll taken off.
       {kTubularEyeId,
-       {{typeid(TTubularEye), 64, 63.75, 1146, 2, 6, 1, 0}, {typeid(TTubularEye), 64, 79.75, 54, 1, 10, 0, 1}}},
-      {kSocketId, {{typeid(TUndergroundEye), 64, 79.75, 1045, 1, 1, 0, 0}}},
+       {{{typeid(TTubularEye), 1146, 2, 6, 1, 63.75}, 64, 0}, {{typeid(TTubularEye), 54, 1, 10, 0, 79.75}, 64, 1}}},
+      {kSocketId, {{{typeid(TUndergroundEye), 1045, 1, 1, 0, 79.75}, 64, 0}}},
       // The second socket keeps the scroll: it ends its first frame below its row.
-      {kSocket2Id, {{typeid(TUndergroundEye2), 64, 80.5, 1039, 1, 8, 0, 0}}},
+      {kSocket2Id, {{{typeid(TUndergroundEye2), 1039, 1, 8, 0, 80.5}, 64, 0}}},
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(r.id);
@@ -122,13 +115,8 @@ TEST(GroundEyes, EachIdStartsItsObjectsOnTheCell) {
     size_t i = 0;
     for (TGameObject* object : w.game.GameObjectList) {
       const Expected& e = r.objects[i++];
-      EXPECT_TRUE(typeid(*object) == e.type);
+      ExpectStartValues(*object, e.start);
       EXPECT_EQ(object->X, e.x);
-      EXPECT_EQ(object->Y, e.y);
-      EXPECT_EQ(object->Image, e.image);
-      EXPECT_EQ(object->order, e.order);
-      EXPECT_EQ(object->Life, e.life);
-      EXPECT_EQ(object->dmg, e.dmg);
       EXPECT_EQ(object->Functions, e.functions);
       EXPECT_EQ(object->Time, 0);
     }
@@ -243,7 +231,7 @@ TEST(GroundEyes, TubularEyeBulletsFlyAtMultiplesOf15Degrees) {
     Make(w.game, kTubularEyeId);
     TGameObject* eye = First(w.game);
     for (int update = 1; update <= 35; ++update) eye->UpdateState(w.game);
-    ShipCentreAt(w.game, eye->X + 8, eye->Y + 8, c.aim);
+    ShipAt(w.game, eye->X + 8, eye->Y + 8, c.aim, 12, 14);  // toward its centre
     eye->UpdateState(w.game);
     const TPushkaPulya* shot = The<TPushkaPulya>(w.game);
     ASSERT_NE(shot, nullptr);
@@ -771,33 +759,21 @@ TEST(GroundEyes, DeathsWrecksAndWhatCannotDie) {
   for (const auto& r : rows) {
     SCOPED_TRACE(r.name);
     World w;
-    w.game.score = 7;
+    w.game.score = kScoreBeforeDeath;
     TGameObject* enemy = r.make(w.game);
-    const size_t count = w.game.GameObjectList.Count();
-    enemy->X = -3.5;
-    enemy->Y = 5.25;
-    if (r.points != 0) {
-      enemy->Collide(w.game);
-      EXPECT_EQ(w.game.score, 7);  // alive: no death
-    }
-    enemy->Life = 0;
-    enemy->Collide(w.game);
-    EXPECT_EQ(w.game.score, 7 + r.points);
     if (r.points == 0) {
+      const size_t count = w.game.GameObjectList.Count();
+      enemy->X = -3.5;
+      enemy->Y = 5.25;
+      enemy->Life = 0;
+      enemy->Collide(w.game);
+      EXPECT_EQ(w.game.score, kScoreBeforeDeath);
       EXPECT_TRUE(w.game.GameObjectList.Contains(enemy));
       EXPECT_EQ(w.game.GameObjectList.Count(), count);
       continue;
     }
-    const TBoom1* boom = The<TBoom1>(w.game);
-    ASSERT_NE(boom, nullptr);
-    EXPECT_EQ(boom->X, -3);
-    EXPECT_EQ(boom->Y, 5);
-    EXPECT_EQ(w.game.GameObjectList.Contains(enemy), r.wreck);
+    ExpectDeath(w, *enemy, {Boom::k1, -3, 5, r.points, r.wreck ? 58 : 0, 1}, {-3.5, 5.25});
     if (r.wreck) {
-      EXPECT_EQ(enemy->Image, 58);
-      EXPECT_EQ(enemy->order, 1);
-      EXPECT_EQ(enemy->Life, 1);
-      EXPECT_EQ(enemy->Functions, 1);
       // The wreck neither blinks nor fires, rides on, and dies no more.
       w.game.bg_speed = 0.5f;
       for (int update = 1; update <= 80; ++update) {
@@ -807,7 +783,7 @@ TEST(GroundEyes, DeathsWrecksAndWhatCannotDie) {
       EXPECT_EQ(enemy->Image, 58);
       EXPECT_EQ(enemy->Y, 45.25);
       EXPECT_EQ(w.game.GameObjectList.CountOf<TPushkaPulya>(), 0u);
-      EXPECT_EQ(w.game.score, 7 + r.points);
+      EXPECT_EQ(w.game.score, kScoreBeforeDeath + r.points);
     }
   }
 }

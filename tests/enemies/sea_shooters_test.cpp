@@ -10,6 +10,7 @@
 
 #include "enemies/enemy_shots.h"
 #include "enemies/explosions.h"
+#include "enemy_checks.h"
 #include "frame/factory.h"
 #include "frame/main_loop.h"
 #include "platform/random.h"
@@ -305,28 +306,16 @@ TEST(SeaShooters, BigFishThrowsTowardTheShipsSide) {
 }
 
 TEST(SeaShooters, WormAndFishDieIntoBurstsWithTheirScores) {
-  // At X -3.5 an offset of 8 gives Int(4.5) = 4, not Int(-3.5) + 8 = 5.
   const struct {
     Int id;
-    Int boom_x, boom_y;
-    Int points;
-  } rows[] = {{32, -3, 52, 170}, {38, 4, 36, 200}};
+    DeathRow death;
+  } rows[] = {{32, {Boom::k3, -3, 52, 170}}, {38, {Boom::k3, 4, 36, 200}}};
   for (const auto& r : rows) {
     SCOPED_TRACE(r.id);
     World w;
-    w.game.score = 7;
-    TGameObject* enemy = Make(w.game, r.id);
-    enemy->X = -3.5;
-    enemy->Y = 20.75;
-    enemy->Collide(w.game);
-    EXPECT_EQ(w.game.score, 7);
-    enemy->Life = 0;
-    enemy->Collide(w.game);
-    EXPECT_EQ(w.game.score, 7 + r.points);
-    EXPECT_FALSE(w.game.GameObjectList.Contains(enemy));
-    EXPECT_EQ(w.game.GameObjectList.CountOf<TBoom1>(), 0u);
-    EXPECT_EQ(w.game.GameObjectList.CountOf<TBoom3>(), 1u);
-    EXPECT_EQ(BurstsAt(w.game, r.boom_x, r.boom_y), 1u);
+    w.game.score = kScoreBeforeDeath;
+    ExpectDeath(w, *Make(w.game, r.id), r.death);
+    EXPECT_EQ(BurstsAt(w.game, r.death.boom_x, r.death.boom_y), 1u);
   }
 }
 

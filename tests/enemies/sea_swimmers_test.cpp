@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "enemies/explosions.h"
+#include "enemy_checks.h"
 #include "frame/factory.h"
 #include "platform/random.h"
 #include "test_world.h"
@@ -23,12 +24,6 @@ int PassesUntilGone(Game& game, const TGameObject* object, int limit) {
     if (!game.GameObjectList.Contains(object)) return pass;
   }
   return 0;
-}
-
-// Puts the ship so that the direct aim from (x, y) is `degrees`.
-void ShipAt(Game& game, double x, double y, double degrees) {
-  game.X_Player = static_cast<Float>(x + 50 * Cos(degrees));
-  game.Y_Player = static_cast<Float>(y + 50 * Sin(degrees));
 }
 
 // A start value: exactly `lo`, or drawn from [lo, hi) when hi is above lo.
@@ -589,40 +584,24 @@ TEST(SeaSwimmers, RayFishDashingLevelLeavesOnlyFarOffTheSide) {
 
 TEST(SeaSwimmers, EachDeathLeavesItsExplosionAndScore) {
   // At X -3.5, Y 20.75 the offset is added before the truncation: -4 gives
-  // Int(-7.5) = -7, 8 gives Int(4.5) = 4.
+  // Int(-7.5) = -7, 8 gives Int(4.5) = 4. None leaves a wreck.
   const struct {
     Int id;
     Int state;  // 0: as created
-    bool boom3;
-    Int boom_x, boom_y;
-    Int points;
+    DeathRow death;
   } rows[] = {
-      {18, 1, true, -7, 28, 300}, {18, 2, true, 4, 28, 300},  {18, 3, true, 4, 28, 300},
-      {18, 4, true, -7, 28, 300}, {19, 5, true, -7, 28, 300}, {20, 2, true, -3, 20, 300},
-      {22, 4, true, -3, 20, 300}, {24, 1, true, -3, 20, 300}, {26, 0, false, 4, 20, 100},
-      {31, 0, false, -3, 28, 100}, {34, 0, true, 12, 28, 200}, {37, 0, true, 12, 28, 200},
+      {18, 1, {Boom::k3, -7, 28, 300}}, {18, 2, {Boom::k3, 4, 28, 300}},  {18, 3, {Boom::k3, 4, 28, 300}},
+      {18, 4, {Boom::k3, -7, 28, 300}}, {19, 5, {Boom::k3, -7, 28, 300}}, {20, 2, {Boom::k3, -3, 20, 300}},
+      {22, 4, {Boom::k3, -3, 20, 300}}, {24, 1, {Boom::k3, -3, 20, 300}}, {26, 0, {Boom::k1, 4, 20, 100}},
+      {31, 0, {Boom::k1, -3, 28, 100}}, {34, 0, {Boom::k3, 12, 28, 200}}, {37, 0, {Boom::k3, 12, 28, 200}},
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(testing::Message() << r.id << " in state " << r.state);
     World w;
-    w.game.score = 7;
+    w.game.score = kScoreBeforeDeath;
     TGameObject* swimmer = Make(w.game, r.id);
     if (r.state != 0) swimmer->Functions = r.state;
-    swimmer->X = -3.5;
-    swimmer->Y = 20.75;
-    swimmer->Collide(w.game);
-    EXPECT_EQ(w.game.score, 7);  // alive: no death
-    swimmer->Life = 0;
-    swimmer->Collide(w.game);
-    EXPECT_FALSE(w.game.GameObjectList.Contains(swimmer));
-    EXPECT_EQ(w.game.score, 7 + r.points);
-    EXPECT_EQ(w.game.GameObjectList.CountOf<TBoom1>(), r.boom3 ? 0u : 1u);
-    EXPECT_EQ(w.game.GameObjectList.CountOf<TBoom3>(), r.boom3 ? 1u : 0u);
-    TGameObject* boom = r.boom3 ? static_cast<TGameObject*>(The<TBoom3>(w.game)) : The<TBoom1>(w.game);
-    ASSERT_NE(boom, nullptr);
-    const Int burst_shift = r.boom3 ? 8 : 0;  // a burst stands 8, 8 up-left of its point
-    EXPECT_EQ(boom->X, r.boom_x - burst_shift);
-    EXPECT_EQ(boom->Y, r.boom_y - burst_shift);
+    ExpectDeath(w, *swimmer, r.death);
   }
 }
 

@@ -11,6 +11,7 @@
 
 #include "enemies/enemy_shots.h"
 #include "enemies/explosions.h"
+#include "enemy_checks.h"
 #include "frame/factory.h"
 #include "frame/sound.h"
 #include "sprite_world.h"
@@ -20,22 +21,21 @@ namespace {
 size_t Lasers(Game& game) { return game.GameObjectList.CountOf<TJumpingTransformerLaser>(); }
 
 TEST(Transformers, StartValuesFromTheFactory) {
+  // Life and dmg at level_multiplier 3.
   const struct {
     Int id;
-    std::type_index type;
-    double x, y;  // x < 0: drawn at random
-    Int image, order;
-    Float life, dmg;  // at level_multiplier 3
+    StartRow start;
+    double x;  // x < 0: drawn at random
     Int functions;
   } rows[] = {
-      {65, typeid(TJumpingTransformerRed), 0, 160, 1422, 1, 9, 6, 0},
-      {66, typeid(TJumpingTransformerRed), 240, 160, 1422, 1, 9, 6, 0},
-      {67, typeid(TJumpingTransformerBlue), 0, 160, 1420, 1, 9, 6, 0},
-      {68, typeid(TJumpingTransformerBlue), 240, 160, 1420, 1, 9, 6, 0},
-      {69, typeid(TNewAlienShip), -1, 0, 1330, 3, 3, 24, 0},
-      {70, typeid(TNewAlienShip), -1, 0, 1335, 3, 3, 24, 0},
-      {71, typeid(TTheTurning), -1, 0, 1249, 3, 6, 12, 0},
-      {72, typeid(TTheTurning), -1, 0, 1261, 3, 6, 12, 1},
+      {65, {typeid(TJumpingTransformerRed), 1422, 1, 9, 6, 160}, 0, 0},
+      {66, {typeid(TJumpingTransformerRed), 1422, 1, 9, 6, 160}, 240, 0},
+      {67, {typeid(TJumpingTransformerBlue), 1420, 1, 9, 6, 160}, 0, 0},
+      {68, {typeid(TJumpingTransformerBlue), 1420, 1, 9, 6, 160}, 240, 0},
+      {69, {typeid(TNewAlienShip), 1330, 3, 3, 24, 0}, -1, 0},
+      {70, {typeid(TNewAlienShip), 1335, 3, 3, 24, 0}, -1, 0},
+      {71, {typeid(TTheTurning), 1249, 3, 6, 12, 0}, -1, 0},
+      {72, {typeid(TTheTurning), 1261, 3, 6, 12, 0}, -1, 1},
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(r.id);
@@ -43,15 +43,10 @@ TEST(Transformers, StartValuesFromTheFactory) {
     w.game.level_multiplier = 3;
     TGameObject* m = Make(w.game, r.id);
     ASSERT_EQ(w.game.GameObjectList.Count(), 1u);
-    EXPECT_EQ(std::type_index(typeid(*m)), r.type);
+    ExpectStartValues(*m, r.start);
     if (r.x >= 0) {
       EXPECT_EQ(m->X, r.x);
     }
-    EXPECT_EQ(m->Y, r.y);
-    EXPECT_EQ(m->Image, r.image);
-    EXPECT_EQ(m->order, r.order);
-    EXPECT_EQ(m->Life, r.life);
-    EXPECT_EQ(m->dmg, r.dmg);
     EXPECT_EQ(m->Functions, r.functions);
     EXPECT_EQ(m->Time, 0);
   }
@@ -358,43 +353,21 @@ TEST(Transformers, SpinnerSinksThrowingEveryFourFramesThroughItsSpriteSet) {
 }
 
 TEST(Transformers, DeathsLeaveTheirExplosionAndScore) {
+  // From a death at (-3.5, -3.5); none leaves a wreck.
   const struct {
     Int id;
-    bool burst;  // TBoom3, else TBoom1
-    Int boom_x, boom_y;  // where the explosion is created, from a death at (-3.5, -3.5)
-    Int points;
+    DeathRow death;
   } rows[] = {
-      {65, true, -3, 4, 500},
-      {67, true, -3, 4, 500},
-      {69, false, -3, -3, 300},
-      {72, false, -3, -3, 200},
+      {65, {Boom::k3, -3, 4, 500}},
+      {67, {Boom::k3, -3, 4, 500}},
+      {69, {Boom::k1, -3, -3, 300}},
+      {72, {Boom::k1, -3, -3, 200}},
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(r.id);
     World w;
-    TGameObject* m = Make(w.game, r.id);
-    m->Collide(w.game);  // alive: nothing happens
-    EXPECT_TRUE(w.game.GameObjectList.Contains(m));
-    m->X = -3.5;
-    m->Y = -3.5;
-    m->Life = 0;
-    w.game.score = 7;
-    m->Collide(w.game);
-    EXPECT_FALSE(w.game.GameObjectList.Contains(m));
-    EXPECT_EQ(w.game.score, 7 + r.points);
-    if (r.burst) {
-      const auto bursts = All<TBoom3>(w.game);
-      ASSERT_EQ(bursts.size(), 1u);
-      EXPECT_EQ(All<TBoom1>(w.game).size(), 0u);
-      EXPECT_EQ(bursts[0]->X, r.boom_x - 8);  // a burst centres itself on the point
-      EXPECT_EQ(bursts[0]->Y, r.boom_y - 8);
-    } else {
-      const auto booms = All<TBoom1>(w.game);
-      ASSERT_EQ(booms.size(), 1u);
-      EXPECT_EQ(All<TBoom3>(w.game).size(), 0u);
-      EXPECT_EQ(booms[0]->X, r.boom_x);
-      EXPECT_EQ(booms[0]->Y, r.boom_y);
-    }
+    w.game.score = kScoreBeforeDeath;
+    ExpectDeath(w, *Make(w.game, r.id), r.death, {-3.5, -3.5});
   }
 }
 
