@@ -16,6 +16,7 @@
 #include "frame/main_loop.h"
 #include "frame/screen_texts.h"
 #include "frame/startup.h"
+#include "fixed_channel_platform.h"
 #include "heap_in_use.h"
 #include "platform/headless_platform.h"
 
@@ -43,28 +44,6 @@ int SoakFrames() {
   const char* frames = std::getenv("VORKANTH_SOAK_FRAMES");
   return frames && std::atoi(frames) > 0 ? std::atoi(frames) : kDefaultFrames;
 }
-
-// The headless platform keeps every channel it ever handed out, so that a
-// test can ask about any of them; in a long run that record is what grows.
-// Here sounds go to a fixed set of slots, as the real mixer's, so what the
-// heap shows is the game's own.
-class SoakPlatform : public platform::HeadlessPlatform {
- public:
-  platform::Channel AllocChannel() override { return Next(); }
-  platform::Channel PlaySound(int) override { return Next(); }
-  void StopChannel(platform::Channel) override {}
-  void PauseChannel(platform::Channel) override {}
-  void ResumeChannel(platform::Channel) override {}
-  void SetChannelVolume(platform::Channel, float) override {}
-
- private:
-  platform::Channel Next() {
-    slot_ = (slot_ + 1) % 17;
-    return {slot_, ++generation_};
-  }
-  int32_t slot_ = 0;
-  uint32_t generation_ = 0;
-};
 
 // Random keys, as a player who knows which keys each screen takes; never
 // Esc, and no Enter on the ending screen, where either ends the program.
@@ -136,7 +115,7 @@ class RandomPlayer {
 };
 
 TEST(Soak, RandomPlayOfTheDefaultDataKeepsItsHeap) {
-  SoakPlatform machine;
+  FixedChannelPlatform machine;
   Game game(machine);
   machine.SetDataFolder(VORKANTH_DATA_DIR);
   machine.SetDecodeImages(false);

@@ -1,0 +1,164 @@
+// Every default corridor flown headless to its stage end by a simple pilot,
+// and the opening corridor crowded with about 2,000 enemies and shots: the
+// step times of RunFrame against the 16.7 ms frame budget. The recorded
+// replay covers only the opening corridor; the pilot reaches the later
+// corridors, their bosses and their stage ends.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "enemies/alien_ships.h"
+#include "enemies/enemy_shots.h"
+#include "frame/fades.h"
+#include "frame/game.h"
+#include "frame/main_loop.h"
+#include "frame/stage_end.h"
+#include "frame/startup.h"
+#include "pilot.h"
+#include "platform/headless_platform.h"
+
+namespace {
+
+// A headless game put straight into the flight of `map`, the data's images
+// left undecoded: their sizes are all the frame needs.
+struct Flight {
+  platform::HeadlessPlatform machine;
+  Game game{machine};
+  pilot::Pilot pilot{machine};
+
+  explicit Flight(const std::string& map) {
+    machine.SetDataFolder(VORKANTH_DATA_DIR);
+    machine.SetDecodeImages(false);
+    StartUp(game);
+    game.MapDirectory = map;
+    game.new_energy = game.max_energy;  // a full bar, as after the opening corridor
+    SwitchMode(game, kModeFly);
+  }
+
+  // One frame: the pilot's keys and the kept-up energy are outside the
+  // measured step, so only the game's own work is timed. Returns false once
+  // the game has ended.
+  bool Step(std::vector<double>& steps_us) {
+    game.energy = game.max_energy;
+    pilot.Step(game);
+    const auto start = std::chrono::steady_clock::now();
+    const bool running = RunFrame(game);
+    steps_us.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+    return running;
+  }
+};
+
+// Median, 99th percentile and worst step, and which step was the worst (from
+// 1), so a spike can be told from noise by running again; the sort is done
+// after the run.
+void ReportSteps(benchmark::State& state, std::vector<double>& steps_us) {
+  if (steps_us.empty()) return;
+  const auto worst = std::max_element(steps_us.begin(), steps_us.end());
+  state.counters["worst_step"] = static_cast<double>(worst - steps_us.begin() + 1);
+  std::sort(steps_us.begin(), steps_us.end());
+  state.counters["median_us"] = steps_us[steps_us.size() / 2];
+  state.counters["p99_us"] = steps_us[steps_us.size() * 99 / 100];
+  state.counters["worst_us"] = steps_us.back();
+}
+
+struct Corridor {
+  const char* map;
+  int limit;  // frames: the map at its scroll speeds, its boss fights, and room to spare
+};
+constexpr Corridor kCorridors[] = {
+    {"map\\planet_start", 12000}, {"map\\planet0", 40000}, {"map\\planet1", 40000},
+    {"map\\planet2", 60000},      {"map\\planet3", 40000}, {"map\\planet4", 40000},
+};
+
+void BM_FlownCorridor(benchmark::State& state) {
+  const Corridor& corridor = kCorridors[state.range(0)];
+  std::vector<double> steps_us;
+  size_t peak_objects = 0;
+  int frames = 0;
+  bool ended = false;
+  for (auto _ : state) {
+    state.PauseTiming();
+    Flight flight(corridor.map);
+    steps_us.clear();
+    ended = false;
+    steps_us.reserve(static_cast<size_t>(corridor.limit));
+    state.ResumeTiming();
+    for (frames = 0; frames < corridor.limit && !ended;) {
+      const bool running = flight.Step(steps_us);
+      ++frames;
+      peak_objects = std::max(peak_objects, flight.game.GameObjectList.Count());
+      if (!running) break;
+      ended = flight.game.GameObjectList.CountOf<TFlyEnd>() > 0;
+    }
+  }
+  state.SetLabel(corridor.map);
+  ReportSteps(state, steps_us);
+  state.counters["peak_objects"] = static_cast<double>(peak_objects);
+  state.counters["frames"] = static_cast<double>(frames);
+  // 0 means the flight ran out of frames: the step figures then cover a
+  // corridor that stalled, not one flown to its end.
+  state.counters["ended"] = ended ? 1 : 0;
+}
+BENCHMARK(BM_FlownCorridor)->DenseRange(0, 5)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The opening corridor under load: after a short flight in, enemies and
+// enemy shots are made through their own classes until the list holds
+// `range(0)` objects, and topped up again before every measured frame as
+// they leave the screen, die or are shot down. The ship's own shots,
+// explosions and the shots the blue ships fire come on top.
+void BM_BusyCorridor(benchmark::State& state) {
+  const size_t crowd = static_cast<size_t>(state.range(0));
+  constexpr int kWarmUpFrames = 120;  // past the fade-in, the corridor scrolling
+  constexpr int kMeasuredFrames = 300;
+  std::vector<double> steps_us;
+  size_t peak_objects = 0;
+  double objects_sum = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    Flight flight("map\\planet_start");
+    Game& game = flight.game;
+    std::vector<double> warm_up;
+    for (int frame = 0; frame < kWarmUpFrames; ++frame) flight.Step(warm_up);
+    // A fixed seed, so every run meets the same crowd.
+    std::minstd_rand random(20240601);
+    std::uniform_int_distribution<Int> x_at(0, 240);
+    std::uniform_int_distribution<Int> y_at(0, 200);
+    std::uniform_int_distribution<Int> angle_at(0, 23);
+    unsigned kind = 0;
+    auto top_up = [&] {
+      while (game.GameObjectList.Count() < crowd) {
+        switch (kind++ % 5) {
+          case 0: TAlienShipRed::Create(game, 0, 0); break;
+          case 1: TAlienShipBlue::Create(game, 0, 0); break;
+          case 2: TStarBlue::Create(game, 0, 0); break;
+          case 3: TPushkaPulya::Create(game, x_at(random), y_at(random), angle_at(random) * 15); break;
+          default: TPulyaCircle::Create(game, x_at(random), y_at(random), angle_at(random) * 15); break;
+        }
+      }
+    };
+    steps_us.clear();
+    steps_us.reserve(kMeasuredFrames);
+    state.ResumeTiming();
+    for (int frame = 0; frame < kMeasuredFrames; ++frame) {
+      state.PauseTiming();
+      top_up();
+      state.ResumeTiming();
+      const size_t before = game.GameObjectList.Count();
+      objects_sum += static_cast<double>(before);
+      peak_objects = std::max(peak_objects, before);
+      if (!flight.Step(steps_us)) break;
+    }
+  }
+  ReportSteps(state, steps_us);
+  state.counters["peak_objects"] = static_cast<double>(peak_objects);
+  if (!steps_us.empty()) state.counters["mean_objects"] = objects_sum / static_cast<double>(steps_us.size());
+}
+BENCHMARK(BM_BusyCorridor)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace

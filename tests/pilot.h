@@ -1,0 +1,72 @@
+// A test pilot for the default corridors: it holds the main gun and keeps
+// under the nearest target, or under a boss's published place. It does not
+// dodge, so a test that flies with it keeps the ship's energy up.
+#pragma once
+
+#include <cmath>
+#include <limits>
+
+#include "frame/game.h"
+#include "platform/headless_platform.h"
+
+namespace pilot {
+
+inline constexpr double kShipHalfWidth = 12;
+inline constexpr double kCruiseY = 150;  // low on the screen, under most of what comes
+
+// A target: something the main gun can hurt, on the layers it reaches. While
+// the map holds the scroll for a ground target, that target comes first,
+// also while it is closed (layer 1; a wreck there keeps a Life of 1).
+inline bool IsTarget(const Game& game, const TGameObject& object) {
+  if (game.bg_speed_change == 0 && object.order == 1 && object.Life > 1) return true;
+  return (object.order == 2 || object.order == 3) && object.Life > 0;
+}
+
+class Pilot {
+ public:
+  explicit Pilot(platform::HeadlessPlatform& machine) : machine_(machine) {}
+
+  void Step(Game& game) {
+    Hold(platform::kKeyLeftShift, true);
+    // The nearest target first (a boss's hit area is one); with none in
+    // sight, under the boss body's published place while a boss lives.
+    double goal_x = game.boss > 0 ? game.X_monster + 16 - kShipHalfWidth : game.X_Player;
+    double nearest = std::numeric_limits<double>::max();
+    for (TGameObject* object : game.GameObjectList) {
+      if (!IsTarget(game, *object) || object->Y > kCruiseY) continue;
+      const double centre = object->X + SpriteWidth(game, object->Image) / 2.0;
+      double distance = std::abs(centre - (game.X_Player + kShipHalfWidth)) + (kCruiseY - object->Y) / 4;
+      // What holds the scroll is the toughest ground piece: it goes first.
+      if (game.bg_speed_change == 0 && object->order <= 2) distance -= object->Life * 100;
+      if (distance < nearest) {
+        nearest = distance;
+        goal_x = centre - kShipHalfWidth;
+      }
+    }
+    Hold(platform::kKeyLeft, goal_x < game.X_Player - 2);
+    Hold(platform::kKeyRight, goal_x > game.X_Player + 2);
+    Hold(platform::kKeyUp, game.Y_Player > kCruiseY + 2);
+    Hold(platform::kKeyDown, game.Y_Player < kCruiseY - 2);
+  }
+
+  // Lets go of every key, so that the screen after a corridor sees none held.
+  void LetGo() {
+    for (int key = 0; key < platform::kKeyCount; ++key) Hold(key, false);
+  }
+
+ private:
+  // Asks the platform what is held rather than remembering it: a mode switch
+  // lets go of every key behind the pilot's back.
+  void Hold(int key, bool down) {
+    if (machine_.KeyDown(key) == down) return;
+    if (down) {
+      machine_.PressKeyNow(key);
+    } else {
+      machine_.ReleaseKeyNow(key);
+    }
+  }
+
+  platform::HeadlessPlatform& machine_;
+};
+
+}  // namespace pilot
