@@ -80,9 +80,10 @@ constexpr ClawSide kLeftSide{16, -1, 0.128f, true};
 constexpr ClawSide kRightSide{32, 1, 0.125f, false};
 
 // The laser curtain.
-constexpr Int kParticleSprite = 1486;
 constexpr Int kCurtainSegments = 8;
 constexpr Float kParticleFall = 16;
+// Its Life is set back to 1 every frame, so shots never bring it down.
+constexpr EnemyRow kParticle{1486, kBossLayer, Fixed(0), Fixed(kDmg), {}};
 
 // Eight segments at one point, each waiting one frame longer than the last:
 // the curtain unrolls downward a segment a frame.
@@ -266,12 +267,8 @@ template class TClawsRobotShipHitArea<kClawsRobotShip>;
 template class TClawsRobotShipHitArea<kClawsRobotShipGreen>;
 
 void TBOSS_ClawsRobotShip_LaserParticle::Create(Game& game, Float xstart, Float ystart, Int functionsstart) {
-  TBOSS_ClawsRobotShip_LaserParticle* segment = Spawn<TBOSS_ClawsRobotShip_LaserParticle>(game);
-  segment->X = xstart;
-  segment->Y = ystart;
-  segment->Image = kParticleSprite;
-  segment->dmg = kDmg;
-  segment->order = kBossLayer;
+  TBOSS_ClawsRobotShip_LaserParticle* segment =
+      SpawnEnemy<TBOSS_ClawsRobotShip_LaserParticle>(game, kParticle, xstart, ystart);
   segment->Functions = functionsstart;
   segment->speed = kParticleFall;
 }

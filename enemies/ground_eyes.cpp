@@ -167,9 +167,10 @@ void Dig(Game& game, const TGameObject& socket, Int dug_sprite) {
 
 // Only the socket classes count, and only while they show an open sprite.
 bool IsOpenSocket(const TGameObject& object) {
-  const bool socket = dynamic_cast<const TUndergroundEye*>(&object) != nullptr ||
-                      dynamic_cast<const TUndergroundEye2*>(&object) != nullptr;
-  return socket && (object.Image == kUndergroundEye.open_sprite || object.Image == kUndergroundEye2.open_sprite);
+  // The sprite first: the eye asks this of every object, every frame.
+  if (object.Image != kUndergroundEye.open_sprite && object.Image != kUndergroundEye2.open_sprite) return false;
+  return dynamic_cast<const TUndergroundEye*>(&object) != nullptr ||
+         dynamic_cast<const TUndergroundEye2*>(&object) != nullptr;
 }
 
 }  // namespace

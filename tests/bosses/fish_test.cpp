@@ -16,6 +16,7 @@
 #include "frame/stage_end.h"
 #include "player/player_shots.h"
 #include "player/weapons_main_gun.h"
+#include "boss_checks.h"
 #include "sprite_world.h"
 
 namespace {
@@ -524,15 +525,7 @@ TEST(FishBosses, MainGunFireKillsTheFish) {
     }
     EXPECT_GT(frame, 121);
     EXPECT_EQ(death_points, c.points);
-    for (TGameObject* object : game.GameObjectList) {
-      EXPECT_FALSE(object->bg_function == group && object->order > 0) << "sprite " << object->Image;
-    }
-    EXPECT_EQ(game.GameObjectList.CountOf<TBoom4>(), 1u);
-    EXPECT_EQ(game.GameObjectList.CountOf<TBoom_Boss>(), 1u);
-    EXPECT_EQ(game.boss, fight.other_bosses);
-    const bool ends = fight.other_bosses == 0;
-    EXPECT_EQ(game.GameObjectList.CountOf<TFlyEnd>(), ends ? 1u : 0u);
-    EXPECT_EQ(game.end_fly, ends ? 0 : 1);
+    ExpectBossDeathAftermath(game, group, fight.other_bosses);
   }
 }
 

@@ -18,6 +18,7 @@
 #include "frame/stage_end.h"
 #include "frame/tile_map.h"
 #include "player/weapons_main_gun.h"
+#include "boss_checks.h"
 #include "sprite_world.h"
 
 namespace {
@@ -695,15 +696,7 @@ TEST(HellHeads, MainGunFireBreaksAndKillsTheHead) {
     }
     EXPECT_EQ(stage_frames.size(), 3u);
     EXPECT_EQ(death_points, 20000);
-    for (TGameObject* object : game.GameObjectList) {
-      EXPECT_FALSE(object->bg_function == group && object->order > 0) << "sprite " << object->Image;
-    }
-    EXPECT_EQ(game.GameObjectList.CountOf<TBoom4>(), 1u);
-    EXPECT_EQ(game.GameObjectList.CountOf<TBoom_Boss>(), 1u);
-    EXPECT_EQ(game.boss, fight.other_bosses);
-    const bool ends = fight.other_bosses == 0;
-    EXPECT_EQ(game.GameObjectList.CountOf<TFlyEnd>(), ends ? 1u : 0u);
-    EXPECT_EQ(game.end_fly, ends ? 0 : 1);
+    ExpectBossDeathAftermath(game, group, fight.other_bosses);
   }
 }
 

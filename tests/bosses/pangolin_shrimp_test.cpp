@@ -13,6 +13,7 @@
 #include "frame/main_loop.h"
 #include "frame/stage_end.h"
 #include "player/weapons_main_gun.h"
+#include "boss_checks.h"
 #include "sprite_world.h"
 
 namespace {
@@ -650,14 +651,9 @@ TEST(PangolinShrimp, MainGunFightsToTheBossDeath) {
     }
     EXPECT_GT(hit_frames, 0);
     EXPECT_GE(phases, f.phases);
-    for (TGameObject* object : game.GameObjectList) {
-      EXPECT_FALSE(object->bg_function == group && object->order > 0) << "sprite " << object->Image;
-    }
-    EXPECT_EQ(game.GameObjectList.CountOf<TBoom4>(), 1u);
-    EXPECT_EQ(game.GameObjectList.CountOf<TBoom_Boss>(), 1u);
-    EXPECT_EQ(game.boss, f.counted ? boss - 1 : boss);
-    EXPECT_EQ(game.GameObjectList.CountOf<TFlyEnd>(), 1u);
-    EXPECT_EQ(game.end_fly, 0);
+    // Alone in the corridor: the stage end follows, counted or not.
+    ASSERT_EQ(f.counted ? boss - 1 : boss, 0);
+    ExpectBossDeathAftermath(game, group, 0);
   }
 }
 
