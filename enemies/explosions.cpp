@@ -48,7 +48,9 @@ constexpr EnemyRow kCrate{kCrateClosed, 2, Fixed(4), {}, {}};
 
 }  // namespace
 
-void TBoom1::Start(Game& game, TBoom1& boom, Int xstart, Int ystart, Int Functionsstart, Int effect) {
+namespace {
+
+void StartSmallExplosion(Game& game, TGameObject& boom, Int xstart, Int ystart, Int Functionsstart, Int effect) {
   boom.X = xstart;
   boom.Y = ystart;
   StartEnemy(game, boom, kExplosion);
@@ -56,21 +58,27 @@ void TBoom1::Start(Game& game, TBoom1& boom, Int xstart, Int ystart, Int Functio
   PlayEffect(game, effect);
 }
 
-void TBoom1::Create(Game& game, Int xstart, Int ystart, Int Functionsstart) {
-  Start(game, *Spawn<TBoom1>(game), xstart, ystart, Functionsstart, kEffectExplosion);
+void UpdateSmallExplosion(Game& game, TGameObject& boom) {
+  if (BecomesRemnant(boom)) {
+    RemoveObject(game, boom);
+    TBoom0::Create(game, Trunc(boom.X), Trunc(boom.Y));
+  }
+  StepExplosion(game, boom, {8, 16, 20, 24});
 }
+
+}  // namespace
+
+void TBoom1::Create(Game& game, Int xstart, Int ystart, Int Functionsstart) {
+  StartSmallExplosion(game, *Spawn<TBoom1>(game), xstart, ystart, Functionsstart, kEffectExplosion);
+}
+
+void TBoom1::UpdateState(Game& game) { UpdateSmallExplosion(game, *this); }
 
 void TBoom1b::Create(Game& game, Int xstart, Int ystart, Int Functionsstart) {
-  Start(game, *Spawn<TBoom1b>(game), xstart, ystart, Functionsstart, kEffectSpark);
+  StartSmallExplosion(game, *Spawn<TBoom1b>(game), xstart, ystart, Functionsstart, kEffectSpark);
 }
 
-void TBoom1::UpdateState(Game& game) {
-  if (BecomesRemnant(*this)) {
-    RemoveObject(game, *this);
-    TBoom0::Create(game, Trunc(X), Trunc(Y));
-  }
-  StepExplosion(game, *this, {8, 16, 20, 24});
-}
+void TBoom1b::UpdateState(Game& game) { UpdateSmallExplosion(game, *this); }
 
 void TBoom2::Create(Game& game, Int xstart, Int ystart, Int) {
   TBoom2* boom = SpawnEnemy<TBoom2>(game, kExplosion, xstart, ystart);
@@ -183,8 +191,8 @@ void TIkran::Create(Game& game, Int xstart, Int ystart) {
   const Int corner_y = ystart / 16 * 16;
   // One crate per corner: a newer one replaces the crate or pickup there.
   for (TGameObject* object : game.GameObjectList) {
-    if (dynamic_cast<TIkran*>(object) && object->Image >= kPickupFirst && object->Image <= kPickupCollected &&
-        object->X == corner_x && object->Y == corner_y) {
+    if (object->X == corner_x && object->Y == corner_y && object->Image >= kPickupFirst &&
+        object->Image <= kPickupCollected && IsA<TIkran>(*object)) {
       RemoveObject(game, *object);
     }
   }

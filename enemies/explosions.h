@@ -15,15 +15,14 @@ class TBoom1 : public TGameObject {
   static void Create(Game& game, Int xstart, Int ystart, Int Functionsstart);
   void UpdateState(Game& game) override;
   void Collide(Game&) override {}
-
- protected:
-  static void Start(Game& game, TBoom1& boom, Int xstart, Int ystart, Int Functionsstart, Int effect);
 };
 
 // The hit spark of the player's shots: a small explosion with sound 3.
-class TBoom1b : public TBoom1 {
+class TBoom1b : public TGameObject {
  public:
   static void Create(Game& game, Int xstart, Int ystart, Int Functionsstart);
+  void UpdateState(Game& game) override;
+  void Collide(Game&) override {}
 };
 
 // The short silent explosion of a crate opening: 12 frames.

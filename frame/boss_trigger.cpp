@@ -72,7 +72,7 @@ void TRedLight::UpdateState(Game& game) {
 
 namespace {
 
-bool IsImmortalBlob(const TGameObject& object) { return dynamic_cast<const TGreenImmortality*>(&object) != nullptr; }
+bool IsImmortalBlob(const TGameObject& object) { return IsA<TGreenImmortality>(object); }
 
 }  // namespace
 

@@ -7,10 +7,11 @@
 #include <memory>
 
 #include "frame/numeric.h"
+#include "platform/object_list.h"
 
 struct Game;
 
-class TGameObject {
+class TGameObject : public platform::Listed {
  public:
   TGameObject() = default;
   TGameObject(const TGameObject&) = delete;
@@ -41,6 +42,11 @@ class TGameObject {
   // Empties the game's object list.
   static void fnClear(Game& game);
 };
+
+// Whether `object` is of class T (the exact class: every class of the game
+// derives directly from TGameObject). Cheaper than dynamic_cast for the
+// scans over the whole list.
+using platform::IsA;
 
 // 1 when o1 belongs after o2 in draw order (a higher layer), 0 otherwise.
 int CompareOrder(const TGameObject& o1, const TGameObject& o2);

@@ -71,8 +71,8 @@ bool TFlyEnd::HandOver(Game& game, Int kind) {
   // A destroyed ship does not fly out: its death leads to the game over.
   if (ShipDestroyed(game) || game.GameObjectList.CountOf<TSpaceShip>() == 0) return false;
   for (TGameObject* object : game.GameObjectList) {
-    if (dynamic_cast<TSpaceShip*>(object) || dynamic_cast<TSpaceShipManagement*>(object) ||
-        dynamic_cast<TSpaceShipFuel*>(object)) {
+    if (IsA<TSpaceShip>(*object) || IsA<TSpaceShipManagement>(*object) ||
+        IsA<TSpaceShipFuel>(*object)) {
       game.GameObjectList.Remove(object);
     }
   }

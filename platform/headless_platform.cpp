@@ -116,8 +116,11 @@ void HeadlessPlatform::DrawText(const std::string& text, float x, float y) {
 void HeadlessPlatform::Flip(int sync) {
   current_.sync = sync;
   if (keep_history_) history_.push_back(current_);
-  last_ = std::move(current_);
-  current_ = Frame{};
+  // The frame in the making reuses the storage of the one before last: a
+  // crowded corridor records thousands of calls a frame.
+  std::swap(last_, current_);
+  current_.calls.clear();
+  current_.sync = 0;
   ++flips_;
   Pump();
 }

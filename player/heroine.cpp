@@ -119,7 +119,7 @@ void TKestraManagement::StartRoomChange(Game& game) {
   game.bg_loaded = WalkRoomStart(side, level_X, level_Y);
   TBackGroundWalk::CreateAll2(game, change->row_origin, change->column_origin);
   for (TGameObject* object : game.GameObjectList) {
-    if (dynamic_cast<TBackGroundWalk*>(object) || dynamic_cast<TKestra*>(object)) object->dx = dx;
+    if (IsA<TBackGroundWalk>(*object) || IsA<TKestra>(*object)) object->dx = dx;
   }
   game.platform.Delay(kRoomChangePauseMs);
 }

@@ -69,7 +69,7 @@ std::optional<Float> TouchEnemy(Game& game, const TGameObject& figure) {
 }
 
 bool IsPlayerController(const TGameObject& object) {
-  return dynamic_cast<const TSpaceShipManagement*>(&object) || dynamic_cast<const TKestraManagement*>(&object);
+  return IsA<TSpaceShipManagement>(object) || IsA<TKestraManagement>(object);
 }
 
 // ------------------------------------------------------------- controller

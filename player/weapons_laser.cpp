@@ -57,7 +57,7 @@ T* StartColumnObject(Game& game, Float xstart, Float ystart, Int imagestart, Int
 // the firing grows any further.
 void StopAllGrowth(Game& game) {
   for (TGameObject* object : game.GameObjectList) {
-    if (dynamic_cast<TWeapon8b*>(object) || dynamic_cast<TWeapon8HA*>(object)) {
+    if (IsA<TWeapon8b>(*object) || IsA<TWeapon8HA>(*object)) {
       if (object->Functions < 0) object->Functions = 0;
     }
   }

@@ -46,6 +46,28 @@ TEST(GameState, WeaponPowerByNumberOutsideTheGridIsNothing) {
   EXPECT_EQ(w.game.weapon15_power, 2);
 }
 
+// The shape that GCC 12's vectorizer got wrong: both coordinates of a new
+// object taken from another's as Float, stored as Double.
+struct Position {
+  Double X = 0, Y = 0;
+};
+inline void PlaceAt(Position& p, Float xstart, Float ystart) {
+  p.X = xstart;
+  p.Y = ystart;
+}
+[[gnu::noinline]] void PlaceOffset(const Position& from, Position& to) {
+  PlaceAt(to, static_cast<Float>(from.X + 4), static_cast<Float>(from.Y + 32));
+}
+
+TEST(Numeric, FloatArgumentsAreRoundedToSinglePrecision) {
+  const Position from{96, 16.490830563940108};
+  Position to;
+  PlaceOffset(from, to);
+  EXPECT_EQ(to.X, 100.0);
+  EXPECT_EQ(to.Y, static_cast<double>(static_cast<float>(from.Y + 32)));
+  EXPECT_NE(to.Y, from.Y + 32);
+}
+
 TEST(Numeric, TruncationAndDegrees) {
   const struct {
     double in;

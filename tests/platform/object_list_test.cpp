@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -8,7 +10,7 @@
 
 namespace {
 
-struct Item {
+struct Item : platform::Listed {
   explicit Item(std::string n, int k = 0) : name(std::move(n)), key(k) {}
   std::string name;
   int key;
@@ -124,6 +126,69 @@ TEST(ObjectList, SortIsStableAndDropsHoles) {
   std::vector<std::string> order;
   for (Item* it : list) order.push_back(it->name);
   EXPECT_EQ(order, (std::vector<std::string>{"d", "b", "e", "a"}));
+}
+
+// Sorting only the part out of order must give what a stable sort of the
+// whole gives, round after round of appends, removals and changed keys; and
+// every object must still be found for removal at its new place.
+TEST(ObjectList, SortKeepsTheOrderOfAWholeStableSortAndFindsEveryObjectAfter) {
+  std::minstd_rand random(7);
+  List list;
+  std::vector<Item*> reference;  // what a full stable sort keeps
+  int next = 0;
+  auto by_key = [](const Item& x, const Item& y) { return x.key > y.key; };
+  for (int round = 0; round < 200; ++round) {
+    const int appends = static_cast<int>(random() % 6);
+    for (int i = 0; i < appends; ++i) {
+      reference.push_back(list.Add(std::make_unique<Item>(std::to_string(next++), static_cast<int>(random() % 4))));
+    }
+    if (!reference.empty() && random() % 3 == 0) {
+      Item* gone = reference[random() % reference.size()];
+      list.Remove(gone);
+      reference.erase(std::find(reference.begin(), reference.end(), gone));
+    }
+    if (!reference.empty() && random() % 4 == 0) reference[random() % reference.size()]->key = static_cast<int>(random() % 4);
+    list.Sort(by_key);
+    std::stable_sort(reference.begin(), reference.end(), [](const Item* x, const Item* y) { return x->key < y->key; });
+    std::vector<Item*> order;
+    for (Item* it : list) order.push_back(it);
+    ASSERT_EQ(order, reference) << "round " << round;
+    for (Item* it : reference) ASSERT_TRUE(list.Contains(it)) << it->name;
+    list.ReleaseRemoved();
+  }
+}
+
+struct Shape : platform::Listed {
+  virtual ~Shape() = default;
+};
+struct Circle : Shape {};
+struct Square : Shape {};
+struct RoundedSquare : Square {};
+
+TEST(ObjectList, AnObjectsClassIsItsOwnWhenListedAndFoundByCastOtherwise) {
+  platform::ObjectList<Shape> list;
+  Circle* circle = list.Add(std::make_unique<Circle>());
+  Square* square = list.Add(std::make_unique<Square>());
+  RoundedSquare* rounded = list.Add(std::make_unique<RoundedSquare>());
+  // Handed over as the base class: its class is asked of the object itself.
+  Shape* as_base = list.Add(std::unique_ptr<Shape>(std::make_unique<Circle>()));
+  RoundedSquare loose;
+
+  EXPECT_TRUE(platform::IsA<Circle>(*circle));
+  EXPECT_FALSE(platform::IsA<Square>(*circle));
+  EXPECT_TRUE(platform::IsA<Square>(*square));
+  EXPECT_FALSE(platform::IsA<Square>(static_cast<Shape&>(*rounded)));  // listed: its own class only
+  EXPECT_TRUE(platform::IsA<Circle>(*as_base));
+  EXPECT_TRUE(platform::IsA<Square>(loose));  // never listed: through the cast
+  EXPECT_TRUE(platform::IsA<Shape>(*square));
+  EXPECT_EQ(list.CountOf<Circle>(), 2u);
+  EXPECT_EQ(list.CountOf<Shape>(), 4u);
+
+  list.Remove(square);
+  EXPECT_FALSE(list.Contains(square));
+  list.Remove(square);  // twice: nothing more happens
+  EXPECT_EQ(list.Count(), 3u);
+  EXPECT_EQ(list.RemovedCount(), 1u);
 }
 
 }  // namespace
