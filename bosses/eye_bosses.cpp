@@ -18,9 +18,8 @@ namespace {
 constexpr double kStartX = 97;
 constexpr double kStartY = 9;
 
-// The entry flicker: off the top on odd frames, in place on even ones.
+// The entry flicker: off the top on odd frames (-2), in place on even ones.
 constexpr Int kEntryStart = -3;
-constexpr Int kEntryOffFrame = -2;
 constexpr Int kEntryOnFrame = -1;
 constexpr double kEntryOffY = -64;
 constexpr double kEntryOnY = 8;

@@ -119,6 +119,11 @@ struct FuzzGame {
   }
 };
 
+// Writes `text` to the host file `path`, for the seeds a target can make.
+inline void WriteFile(const std::string& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary) << text;
+}
+
 // A broken promise of the code under test: report it as a crash.
 inline void Check(bool holds, const char* what) {
   if (holds) return;

@@ -1,15 +1,15 @@
 // A map file through the opening corridor's set-up (LoadMapArea, the tile
 // ring of TBackGround::CreateAll at scroll speed 4) and a few hundred frames
 // of the ring and the object factory over it, on the headless platform.
+//   VORKANTH_FUZZ_SEED=<file> map_fuzz  writes a map that calls every enemy
+//   and boss id, a seed for the corpus, and ends.
 #include <cstdint>
+#include <cstdlib>
 
-#include "frame/main_loop.h"
-#include "frame/modes.h"
-#include "fuzz_support.h"
+#include "corridor_runs.h"
+#include "every_id_seeds.h"
 
 namespace {
-
-constexpr int kFrames = 300;
 
 const fuzz::ScratchFolder& Folder() {
   static const fuzz::ScratchFolder folder("map");
@@ -18,14 +18,18 @@ const fuzz::ScratchFolder& Folder() {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  Folder().Write("map/planet_start.txt", data, size);
-  fuzz::FuzzGame world(Folder());
-  Game& game = world.game;
-  game.MapDirectory = "map\\planet_start";
-  fly(game);
-  fuzz::Check(game.bg_speed == 4, "the opening corridor scrolls");
-  for (int frame = 0; frame < kFrames && RunFrame(game); ++frame) {
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  if (const char* seed = std::getenv("VORKANTH_FUZZ_SEED")) {
+    {
+      fuzz::FuzzGame world(Folder());
+      fuzz::WriteFile(seed, fuzz::EveryIdMap(fuzz::IdsThatMakeObjects(world.game)));
+    }
+    std::exit(0);
   }
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  fuzz::RunMapInput(Folder(), data, size, [](Game&) {});
   return 0;
 }

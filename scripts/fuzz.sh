@@ -22,10 +22,16 @@ seed() {  # seed TARGET FILE...: copies seeds in, keeping what earlier runs foun
   mkdir -p "$dir"
   for f in "$@"; do cp -n "$f" "$dir/seed_$(echo "$f" | tr '/' '_')"; done
 }
+# The map and wave targets make a seed each that calls every enemy and boss.
+mkdir -p "$work/seeds"
+for t in map_fuzz wave_fuzz; do
+  VORKANTH_FUZZ_SEED="$work/seeds/every_id_$t.txt" "$build/fuzz/$t" >/dev/null 2>&1 ||
+    { echo "fuzz: $t could not write its seed" >&2; exit 1; }
+done
 seed text_lines_fuzz "$data/config.txt" "$data/map/planet_start_monster.txt" "$data/map/planet0_bonus.txt"
 seed config_fuzz "$data/config.txt"
-seed map_fuzz "$data/map/planet_start.txt" "$data/map/gotofly.txt" "$data/map/planet4.txt"
-seed wave_fuzz "$data"/map/*_monster.txt
+seed map_fuzz "$data/map/planet_start.txt" "$data/map/gotofly.txt" "$data/map/planet4.txt" "$work/seeds/every_id_map_fuzz.txt"
+seed wave_fuzz "$data"/map/*_monster.txt "$work/seeds/every_id_wave_fuzz.txt"
 seed reward_fuzz "$data"/map/*_bonus.txt
 seed png_fuzz "$data"/Sprites/{1,60,1709,1729}.png
 seed sound_fuzz "$data"/sound_vkn/{1,22,31}.ogg

@@ -5,8 +5,11 @@
 
 #include <cmath>
 #include <limits>
+#include <string_view>
 
 #include "frame/game.h"
+#include "frame/planet_choice.h"
+#include "frame/screen_texts.h"
 #include "platform/headless_platform.h"
 
 namespace pilot {
@@ -67,6 +70,71 @@ class Pilot {
   }
 
   platform::HeadlessPlatform& machine_;
+};
+
+// Plays the whole road with the pilot: every corridor flown with the energy
+// kept up (in the test, not in the game), the planets chosen in the order the
+// choice lists them, Enter on every screen that waits for it. Call Step
+// before each frame; the game ends on the final score screen.
+class RoadPlayer {
+ public:
+  explicit RoadPlayer(platform::HeadlessPlatform& machine) : machine_(machine), pilot_(machine) {}
+
+  // Whether the ship is in a corridor (the transformation's short flight is none).
+  static bool Flying(const Game& game) {
+    return game.text == kTextFlight && game.MapDirectory != std::string_view("map\\gotofly");
+  }
+
+  void Step(Game& game) {
+    const bool flying = Flying(game);
+    if (was_flying_ && !flying && game.text != kTextInventory) pilot_.LetGo();
+    was_flying_ = flying;
+    ++frame_;
+    if (flying) {
+      game.energy = game.max_energy;
+      pilot_.Step(game);
+      return;
+    }
+    if (frame_ % kTapPeriod != 0) return;
+    if (game.text == kTextChoicePlanet) {
+      ChoosePlanet(game);
+    } else if (game.text == kTextTitle || game.text == kTextBonusDone || game.text == kTextFlight) {
+      Tap(platform::kKeyEnter);  // the title's new game, the reward room's exit, the transformation
+    }
+  }
+
+ private:
+  static constexpr int kTapPeriod = 20;  // frames between two taps on a screen that waits for one
+
+  // The next planet a player clears, in the order the choice lists them.
+  static Int NextPlanet(const Game& game) {
+    const Byte cleared[] = {game.planet0, game.planet1, game.planet2, game.planet3};
+    for (Int planet = 0; planet < 4; ++planet) {
+      if (cleared[planet] == 0) return planet;
+    }
+    return 4;
+  }
+
+  void ChoosePlanet(Game& game) {
+    TPlanetShip* cursor = nullptr;
+    game.GameObjectList.ForEachOf<TPlanetShip>([&](TPlanetShip& ship) {
+      if (cursor == nullptr) cursor = &ship;
+    });
+    if (cursor == nullptr) return;
+    const Int wanted = NextPlanet(game);
+    if (cursor->Functions != wanted) {
+      Tap(cursor->Functions < wanted ? platform::kKeyDown : platform::kKeyUp);
+    } else {
+      Tap(platform::kKeyEnter);
+    }
+  }
+
+  void Tap(int key) { machine_.TapKey(key, machine_.Flips()); }
+
+  platform::HeadlessPlatform& machine_;
+  Pilot pilot_;
+  bool was_flying_ = false;
+  int64_t frame_ = -1;
 };
 
 }  // namespace pilot

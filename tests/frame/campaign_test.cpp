@@ -22,27 +22,12 @@
 #include "frame/screen_texts.h"
 #include "frame/stage_end.h"
 #include "frame/startup.h"
+#include "every_class.h"
 #include "heap_in_use.h"
 #include "pilot.h"
 #include "test_world.h"
 
 namespace {
-
-// The class each name registers, as the first object its Create makes in a
-// world of its own; a colour variant is a template instance, so only typeid
-// tells them apart.
-const std::map<std::string_view, std::type_index>& ClassOfName() {
-  static const std::map<std::string_view, std::type_index> classes = [] {
-    std::map<std::string_view, std::type_index> made;
-    for (std::string_view name : class_name::kAll) {
-      World w;
-      w.game.classes.Create(w.game, name, CreateArgs{});
-      if (TGameObject* first = First(w.game)) made.emplace(name, typeid(*first));
-    }
-    return made;
-  }();
-  return classes;
-}
 
 void PlaceShip(Game& game) {
   game.X_Player = 112;
@@ -79,22 +64,10 @@ TEST(Campaign, EveryMapIdCreatesItsClasses) {
   }
 }
 
-// The names that are no enemy or boss: the road, the ship's weapons and an
-// effect.
-const std::set<std::string_view> kNotMet = {
-    class_name::TFlyEnd,   class_name::TBeforeTheBoss, class_name::TPortal,   class_name::TSpaceShipExplosion,
-    class_name::TWeapon1,  class_name::TWeapon2,       class_name::TWeapon3,  class_name::TWeapon4,
-    class_name::TWeapon5,  class_name::TWeapon6,       class_name::TWeapon7,  class_name::TWeapon8,
-    class_name::TWeapon9,  class_name::TWeapon10,      class_name::TWeapon11, class_name::TWeapon12,
-    class_name::TWeapon13, class_name::TBoom_Boss,
-};
-
 // The whole road is about 71,000 frames with the pilot; the rest is room.
 constexpr int kFrameLimit = 150000;
 // Classes are collected every few frames: nothing named lives shorter.
 constexpr int kSamplePeriod = 2;
-// Frames between two taps of a key on a screen that waits for one.
-constexpr int kTapPeriod = 20;
 // Heap a later corridor may leave behind beyond what the first one left:
 // the reward room after it holds a varying number of items, and the last
 // one leaves for the score screen (up to 19 KiB more measured).
@@ -110,69 +83,44 @@ struct Corridor {
   int64_t heap_after = 0;
 };
 
-// The next planet a player clears, in the order the choice lists them.
-Int NextPlanet(const Game& game) {
-  const Byte cleared[] = {game.planet0, game.planet1, game.planet2, game.planet3};
-  for (Int planet = 0; planet < 4; ++planet) {
-    if (cleared[planet] == 0) return planet;
-  }
-  return 4;
-}
-
 TEST(Campaign, TheWholeGameFromTheTitleToTheFinalScore) {
   FixedChannelPlatform machine;
   Game game(machine);
   machine.SetDataFolder(VORKANTH_DATA_DIR);
   machine.SetDecodeImages(false);
   StartUp(game);
-  pilot::Pilot pilot(machine);
+  pilot::RoadPlayer player(machine);
   // The map's buffer keeps the size of the longest map loaded so far, a
   // bound the data sets: it is left out.
   const auto heap = [&] {
     return HeapInUse() - static_cast<int64_t>(game.MapArea.capacity() * sizeof(Int));
   };
-  const auto tap = [&](int key) { machine.TapKey(key, machine.Flips()); };
 
   std::vector<Corridor> corridors;
   std::set<std::type_index> seen;
   bool in_corridor = false;
   int frame = 0;
   for (; frame < kFrameLimit && game.text != kTextEnding; ++frame) {
-    const bool flying = game.text == kTextFlight && game.MapDirectory != "map\\gotofly";
+    const bool flying = pilot::RoadPlayer::Flying(game);
     if (flying && !in_corridor) {
       in_corridor = true;
       corridors.push_back({game.MapDirectory});
     }
     if (in_corridor && !flying && game.text != kTextInventory) {
       in_corridor = false;
-      pilot.LetGo();
       corridors.back().heap_after = heap();
     }
-    const bool tap_now = frame % kTapPeriod == 0;
+    player.Step(game);
     if (flying) {
-      game.energy = game.max_energy;
-      pilot.Step(game);
       Corridor& corridor = corridors.back();
       if (!corridor.ended) {
         ++corridor.frames;
         corridor.ended = game.GameObjectList.CountOf<TFlyEnd>() > 0;
       }
-    } else if (tap_now && game.text == kTextChoicePlanet) {
-      const std::vector<TPlanetShip*> cursors = All<TPlanetShip>(game);
-      const Int wanted = NextPlanet(game);
-      if (!cursors.empty() && cursors.front()->Functions != wanted) {
-        tap(cursors.front()->Functions < wanted ? platform::kKeyDown : platform::kKeyUp);
-      } else if (!cursors.empty()) {
-        tap(platform::kKeyEnter);
-      }
-    } else if (tap_now && (game.text == kTextTitle || game.text == kTextBonusDone || game.text == kTextFlight)) {
-      tap(platform::kKeyEnter);  // the title's new game, the reward room's exit, the transformation
     }
     ASSERT_NE(game.text, kTextGameOver) << "the ship was lost at frame " << frame;
     ASSERT_TRUE(RunFrame(game)) << "the program ended at frame " << frame;
-    if (frame % kSamplePeriod == 0) {
-      for (TGameObject* object : game.GameObjectList) seen.insert(typeid(*object));
-    }
+    if (frame % kSamplePeriod == 0) NoteClasses(game, seen);
   }
 
   if (in_corridor) corridors.back().heap_after = heap();  // the last one leads straight to the score
@@ -189,12 +137,7 @@ TEST(Campaign, TheWholeGameFromTheTitleToTheFinalScore) {
     EXPECT_TRUE(corridors[i].ended) << corridors[i].map;
     EXPECT_LE(corridors[i].heap_after - corridors.front().heap_after, kHeapMargin) << corridors[i].map;
   }
-  for (std::string_view name : class_name::kAll) {
-    if (kNotMet.count(name) != 0) continue;
-    const auto type = ClassOfName().find(name);
-    ASSERT_NE(type, ClassOfName().end()) << name << " creates nothing by name";
-    EXPECT_TRUE(seen.count(type->second)) << name << " never appeared";
-  }
+  EXPECT_EQ(Unseen(seen), std::vector<std::string_view>{}) << "never appeared";
 }
 
 }  // namespace

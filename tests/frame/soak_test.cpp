@@ -1,7 +1,9 @@
 // A long headless run of the default data under random key input, from a
 // generator of the test's own: title, corridors, inventory, reward room,
 // planet choice, transformation and game over, over and over. The heap must
-// come back to what it was after the first corridor.
+// come back to what it was after the first corridor. A run long enough for it
+// ends with a game played along the whole road by the test pilot, in which
+// every enemy and boss class must appear.
 //   VORKANTH_SOAK_FRAMES=100000 build/tests/vorkanth_tests --gtest_filter='Soak.*'
 #include <gtest/gtest.h>
 
@@ -9,30 +11,40 @@
 #include <cstdio>
 #include <cstdlib>
 #include <random>
+#include <set>
 #include <string>
+#include <string_view>
+#include <typeindex>
 #include <vector>
 
 #include "frame/game.h"
 #include "frame/main_loop.h"
 #include "frame/screen_texts.h"
 #include "frame/startup.h"
+#include "every_class.h"
 #include "fixed_channel_platform.h"
 #include "heap_in_use.h"
+#include "pilot.h"
 #include "platform/headless_platform.h"
 
 namespace {
 
-// Enough for the whole road at least once: the opening corridor cleared
-// (about 8,000 frames), the game lost by 11,000, the opening one again.
+// Random play over every screen, then the whole road with the pilot; under
+// the sanitizers the random play alone: the opening corridor cleared (about
+// 8,000 frames), the game lost by 11,000, the opening one again.
 #ifdef VORKANTH_HEAP_FROM_SANITIZER
 constexpr int kDefaultFrames = 20000;
 #else
-constexpr int kDefaultFrames = 30000;
+constexpr int kDefaultFrames = 100000;
 #endif
 constexpr int kWholeRoad = 12000;  // every screen seen by then
 
 // A game ends at the latest this long after it began.
 constexpr int kLongestGame = 10000;
+
+// Frames kept for the last game, the whole road with the pilot (about 71,000
+// frames to the final score screen).
+constexpr int kRoadFrames = 80000;
 
 // Heap allowed to stay behind between two departures from the opening
 // corridor, and at the end wherever the run stands (a corridor's objects and
@@ -133,11 +145,24 @@ TEST(Soak, RandomPlayOfTheDefaultDataKeepsItsHeap) {
   std::vector<int64_t> after_opening;
   Byte screen = game.text;
   int game_frames = 0;
+  pilot::RoadPlayer road_player(machine);
+  const bool road_game = frames >= kRoadFrames + kWholeRoad;
+  bool on_the_road = false;  // the last game, with the pilot
+  std::set<std::type_index> seen;
   for (int frame = 1; frame <= frames; ++frame) {
-    player.Step(game.text);
-    if (game.text == kTextTitle) game_frames = 0;
+    if (game.text == kTextTitle) {
+      game_frames = 0;
+      on_the_road = on_the_road || (road_game && frames - frame < kRoadFrames);
+    }
     ++game_frames;
-    if (game.text == kTextFlight && game.MapDirectory == "map\\planet_start") {
+    if (on_the_road) {
+      road_player.Step(game);
+    } else {
+      player.Step(game.text);
+    }
+    if (on_the_road) {
+      // The pilot keeps the energy up itself.
+    } else if (game.text == kTextFlight && game.MapDirectory == "map\\planet_start") {
       // The opening corridor is flown with grace, every fall of the energy
       // caught, so every game goes on to the reward room and what follows.
       game.min_energy = 0;
@@ -147,6 +172,7 @@ TEST(Soak, RandomPlayOfTheDefaultDataKeepsItsHeap) {
       game.energy = -1;
     }
     ASSERT_TRUE(RunFrame(game)) << "the program ended at frame " << frame;
+    if (frame % 2 == 0) NoteClasses(game, seen);
     ++frames_on[game.text];
     if (game.text == screen) continue;
     if (screen == kTextFlight && game.text != kTextInventory && game.MapDirectory == "map\\planet_start") {
@@ -163,6 +189,10 @@ TEST(Soak, RandomPlayOfTheDefaultDataKeepsItsHeap) {
               after_opening.size(), static_cast<long long>(after_opening.back()));
   EXPECT_LE(after_opening.back() - after_opening.front(), kSameScreenMargin);
   EXPECT_LE(end - after_opening.front(), kAnyScreenMargin);
+  if (road_game) {
+    EXPECT_EQ(game.text, kTextEnding) << "the last game did not reach the final score screen";
+    EXPECT_EQ(Unseen(seen), std::vector<std::string_view>{}) << "never appeared";
+  }
   if (frames >= kWholeRoad) {
     for (Byte s : {kTextTitle, kTextFlight, kTextInventory, kTextBonus, kTextChoicePlanet, kTextGameOver}) {
       EXPECT_GT(frames_on[s], 0) << "screen " << int{s} << " never seen";
