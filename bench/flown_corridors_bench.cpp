@@ -9,12 +9,10 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
-#include <random>
 #include <string>
 #include <vector>
 
-#include "enemies/alien_ships.h"
-#include "enemies/enemy_shots.h"
+#include "busy_corridor.h"
 #include "frame/fades.h"
 #include "frame/game.h"
 #include "frame/main_loop.h"
@@ -53,19 +51,6 @@ struct Flight {
     return running;
   }
 };
-
-// Median, 99th percentile and worst step, and which step was the worst (from
-// 1), so a spike can be told from noise by running again; the sort is done
-// after the run.
-void ReportSteps(benchmark::State& state, std::vector<double>& steps_us) {
-  if (steps_us.empty()) return;
-  const auto worst = std::max_element(steps_us.begin(), steps_us.end());
-  state.counters["worst_step"] = static_cast<double>(worst - steps_us.begin() + 1);
-  std::sort(steps_us.begin(), steps_us.end());
-  state.counters["median_us"] = steps_us[steps_us.size() / 2];
-  state.counters["p99_us"] = steps_us[steps_us.size() * 99 / 100];
-  state.counters["worst_us"] = steps_us.back();
-}
 
 struct Corridor {
   const char* map;
@@ -107,15 +92,12 @@ void BM_FlownCorridor(benchmark::State& state) {
 }
 BENCHMARK(BM_FlownCorridor)->DenseRange(0, 5)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// The opening corridor under load: after a short flight in, enemies and
-// enemy shots are made through their own classes until the list holds
-// `range(0)` objects, and topped up again before every measured frame as
-// they leave the screen, die or are shot down. The ship's own shots,
-// explosions and the shots the blue ships fire come on top.
+// The opening corridor under load: after a short flight in, the crowd fills
+// the list to `range(0)` objects and is topped up before every measured
+// frame. The ship's own shots, explosions and the shots the blue ships fire
+// come on top.
 void BM_BusyCorridor(benchmark::State& state) {
-  const size_t crowd = static_cast<size_t>(state.range(0));
-  constexpr int kWarmUpFrames = 120;  // past the fade-in, the corridor scrolling
-  constexpr int kMeasuredFrames = 300;
+  const size_t crowd_size = static_cast<size_t>(state.range(0));
   std::vector<double> steps_us;
   size_t peak_objects = 0;
   double objects_sum = 0;
@@ -124,30 +106,14 @@ void BM_BusyCorridor(benchmark::State& state) {
     Flight flight("map\\planet_start");
     Game& game = flight.game;
     std::vector<double> warm_up;
-    for (int frame = 0; frame < kWarmUpFrames; ++frame) flight.Step(warm_up);
-    // A fixed seed, so every run meets the same crowd.
-    std::minstd_rand random(20240601);
-    std::uniform_int_distribution<Int> x_at(0, 240);
-    std::uniform_int_distribution<Int> y_at(0, 200);
-    std::uniform_int_distribution<Int> angle_at(0, 23);
-    unsigned kind = 0;
-    auto top_up = [&] {
-      while (game.GameObjectList.Count() < crowd) {
-        switch (kind++ % 5) {
-          case 0: TAlienShipRed::Create(game, 0, 0); break;
-          case 1: TAlienShipBlue::Create(game, 0, 0); break;
-          case 2: TStarBlue::Create(game, 0, 0); break;
-          case 3: TPushkaPulya::Create(game, x_at(random), y_at(random), angle_at(random) * 15); break;
-          default: TPulyaCircle::Create(game, x_at(random), y_at(random), angle_at(random) * 15); break;
-        }
-      }
-    };
+    for (int frame = 0; frame < kBusyWarmUpFrames; ++frame) flight.Step(warm_up);
+    Crowd crowd(crowd_size);
     steps_us.clear();
-    steps_us.reserve(kMeasuredFrames);
+    steps_us.reserve(kBusyMeasuredFrames);
     state.ResumeTiming();
-    for (int frame = 0; frame < kMeasuredFrames; ++frame) {
+    for (int frame = 0; frame < kBusyMeasuredFrames; ++frame) {
       state.PauseTiming();
-      top_up();
+      crowd.TopUp(game);
       state.ResumeTiming();
       const size_t before = game.GameObjectList.Count();
       objects_sum += static_cast<double>(before);

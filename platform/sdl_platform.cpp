@@ -58,6 +58,7 @@ class SdlPlatformImpl final : public SdlPlatform {
 
   // --- SdlPlatform ---
   WindowState Window() const override;
+  void SetPacing(bool on) override { paced_ = on; }
   bool ReadPixel(int x, int y, Rgb& color) override;
   bool AudioOpen() const override { return audio_; }
   bool ChannelPlaying(Channel channel) const override;
@@ -146,6 +147,7 @@ class SdlPlatformImpl final : public SdlPlatform {
   bool vsync_wanted_ = false;    // the display runs at the game's rate and vsync does wait
   bool renderer_vsync_ = false;  // what the renderer is set to now
   int fast_presents_ = 0;
+  bool paced_ = true;
 
   // input
   std::array<int, kKeyCount> hits_{};
@@ -201,6 +203,10 @@ SdlPlatform::WindowState SdlPlatformImpl::Window() const {
   if (window_) {
     SDL_GetWindowSize(window_, &state.width, &state.height);
     state.title = SDL_GetWindowTitle(window_);
+  }
+  SDL_RendererInfo info{};
+  if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0) {
+    state.driver = std::string(SDL_GetCurrentVideoDriver()) + "/" + info.name;
   }
   return state;
 }
@@ -460,6 +466,7 @@ void SdlPlatformImpl::SetVsync(bool on) {
 }
 
 void SdlPlatformImpl::Flip(int sync) {
+  if (!paced_) sync = 0;
   if (renderer_) {
     SetVsync(sync == 1 && vsync_wanted_);
     SDL_RenderPresent(renderer_);

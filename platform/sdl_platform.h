@@ -20,8 +20,13 @@ class SdlPlatform : public Platform {
     DisplayMode mode = DisplayMode::kNone;
     int width = 0, height = 0;  // the window's size in pixels
     std::string title;
+    std::string driver;  // the video and render drivers, as "x11/opengl"
   };
   virtual WindowState Window() const = 0;
+  // Off, Flip presents at once and waits for nothing, neither the vertical
+  // sync nor the frame clock, so a benchmark times only the frame's own work.
+  // On from the start.
+  virtual void SetPacing(bool on) = 0;
   // A pixel of the frame being drawn (before Flip); false without a renderer.
   virtual bool ReadPixel(int x, int y, Rgb& color) = 0;
   virtual bool AudioOpen() const = 0;

@@ -240,13 +240,15 @@ TEST(SdlPlatform, DrawsAtGamePositionsScaledClippedAndTinted) {
   p->Flip(1);
 }
 
-TEST(SdlPlatform, FlipKeepsTheGameRate) {
+TEST(SdlPlatform, FlipKeepsTheGameRateUnlessPacingIsOff) {
   if (!HaveDisplay()) GTEST_SKIP() << "no display";
   auto p = MakePlatform();
   struct Case {
     int sync, hertz, frames;
+    bool paced;
   };
-  for (const Case& c : {Case{1, 60, 60}, Case{-1, 60, 30}, Case{1, 30, 15}}) {
+  for (const Case& c : {Case{1, 60, 60, true}, Case{-1, 60, 30, true}, Case{1, 30, 15, true}, Case{1, 30, 30, false}}) {
+    p->SetPacing(c.paced);
     ASSERT_TRUE(p->Graphics(512, 448, 0, c.hertz));
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < c.frames; ++i) {
@@ -254,9 +256,11 @@ TEST(SdlPlatform, FlipKeepsTheGameRate) {
       p->Flip(c.sync);
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    const double expected = static_cast<double>(c.frames) / c.hertz;
-    EXPECT_GT(seconds, expected * 0.9) << "sync " << c.sync << " at " << c.hertz << " Hz";
-    EXPECT_LT(seconds, expected * 1.3) << "sync " << c.sync << " at " << c.hertz << " Hz";
+    const double paced = static_cast<double>(c.frames) / c.hertz;
+    // Unpaced, a second's worth of empty frames takes a small part of it.
+    const double low = c.paced ? paced * 0.9 : 0, high = c.paced ? paced * 1.3 : paced * 0.25;
+    EXPECT_GT(seconds, low) << "sync " << c.sync << " at " << c.hertz << " Hz, paced " << c.paced;
+    EXPECT_LT(seconds, high) << "sync " << c.sync << " at " << c.hertz << " Hz, paced " << c.paced;
   }
 }
 
