@@ -70,6 +70,12 @@ class HeadlessPlatform : public Platform {
   const std::deque<AudioEvent>& AudioLog() const { return audio_log_; }
   void ClearAudioLog() { audio_log_.clear(); }
   const std::deque<int>& Delays() const { return delays_; }
+  // Drops the audio and delay logs and their storage, for a run that
+  // measures its heap: they grow up to their limit of entries.
+  void ForgetLogs() {
+    std::deque<AudioEvent>().swap(audio_log_);
+    std::deque<int>().swap(delays_);
+  }
   const std::vector<std::string>& Printed() const { return printed_; }
   const std::vector<std::string>& Warnings() const { return warnings_; }
   const std::string& Title() const { return title_; }

@@ -134,8 +134,10 @@ TEST(Soak, RandomPlayOfTheDefaultDataKeepsItsHeap) {
   StartUp(game);
   RandomPlayer player(machine);
   // The map's buffer keeps the size of the longest map loaded so far, a
-  // bound the data sets, not the length of the run: it is left out.
+  // bound the data sets, not the length of the run: it is left out, and so
+  // are the platform's logs of sounds and delays, which grow to a limit.
   const auto heap = [&] {
+    machine.ForgetLogs();
     return HeapInUse() - static_cast<int64_t>(game.MapArea.capacity() * sizeof(Int));
   };
 
