@@ -83,10 +83,13 @@ class ObjectList {
     return raw;
   }
 
-  // Unlinks `object`; does nothing when the list does not hold it.
+  // Unlinks `object`; does nothing when the list does not hold it. The
+  // object must not have been freed: its mark tells where it stands.
   void Remove(const T* object) {
-    if (!Contains(object)) return;
-    auto& entry = entries_[Index(*object)];
+    if (object == nullptr) return;
+    const size_t index = Index(*object);
+    if (index >= entries_.size() || entries_[index].get() != object) return;
+    auto& entry = entries_[index];
     Mark(*entry).list_index_ = Listed::kNowhere;
     removed_.push_back(std::move(entry));
     --live_;
@@ -105,10 +108,11 @@ class ObjectList {
   }
 
   size_t Count() const { return live_; }
+  // Whether the list holds `object`, by address alone: the object may have
+  // been freed since.
   bool Contains(const T* object) const {
-    if (object == nullptr) return false;
-    const size_t index = Index(*object);
-    return index < entries_.size() && entries_[index].get() == object;
+    return object && std::any_of(entries_.begin(), entries_.end(),
+                                 [object](const auto& entry) { return entry.get() == object; });
   }
 
   // Stable sort; `goes_after(a, b)` true means b must be placed before a.

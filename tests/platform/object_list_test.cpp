@@ -153,9 +153,11 @@ TEST(ObjectList, SortKeepsTheOrderOfAWholeStableSortAndFindsEveryObjectAfter) {
     std::vector<Item*> order;
     for (Item* it : list) order.push_back(it);
     ASSERT_EQ(order, reference) << "round " << round;
-    for (Item* it : reference) ASSERT_TRUE(list.Contains(it)) << it->name;
     list.ReleaseRemoved();
   }
+  for (Item* it : reference) list.Remove(it);
+  EXPECT_EQ(list.Count(), 0u);
+  EXPECT_EQ(list.RemovedCount(), reference.size());
 }
 
 struct Shape : platform::Listed {
