@@ -29,14 +29,10 @@
 
 namespace {
 
-// Random play over every screen, then the whole road with the pilot; under
-// the sanitizers the random play alone: the opening corridor cleared (about
-// 8,000 frames), the game lost by 11,000, the opening one again.
-#ifdef VORKANTH_HEAP_FROM_SANITIZER
-constexpr int kDefaultFrames = 20000;
-#else
+// Random play over every screen (the opening corridor cleared in about
+// 8,000 frames, the game lost by 11,000, the opening one again), then the
+// whole road with the pilot; about 30 s under the sanitizers.
 constexpr int kDefaultFrames = 100000;
-#endif
 constexpr int kWholeRoad = 12000;  // every screen seen by then
 
 // A game ends at the latest this long after it began.
