@@ -71,6 +71,23 @@ inline void FollowBody(const Game& game, TGameObject& part, double ox, double oy
   part.Y = game.Y_monster + oy;
 }
 
+// A part that follows its body and reads the body's published clock (Z) as
+// its Time, holding no Life past its update: the parts that never die.
+inline void FollowBodyClock(const Game& game, TGameObject& part, double ox, double oy) {
+  FollowBody(game, part, ox, oy);
+  part.Time = Trunc(game.Z_monster);
+  part.Life = 0;
+}
+
+// A pull toward (cx, cy) by a constant step, never damped: the body swings
+// about the point for ever.
+inline void SwingAbout(TGameObject& body, double cx, double cy, Float pull) {
+  body.dx = body.X > cx ? body.dx - pull : body.dx + pull;
+  body.dy = body.Y > cy ? body.dy - pull : body.dy + pull;
+  body.Y = body.Y + body.dy;
+  body.X = body.X + body.dx;
+}
+
 // Entry flicker by position: a body lower on the screen than `threshold`
 // (Y above it, or at it for kAtOrPast) goes off the screen to `off_y`, any
 // other comes back to `on_y`.

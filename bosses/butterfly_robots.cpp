@@ -86,12 +86,7 @@ void TBOSS_ButterflyShip::UpdateState(Game& game) {
   }
 
   if (Functions == kEntry) FlickerImage(*this, kWingsSpread);
-  if (Functions == kOrbit) {
-    dx = X > kOrbitCentreX ? dx - kPull : dx + kPull;
-    dy = Y > kOrbitCentreY ? dy - kPull : dy + kPull;
-    Y = Y + dy;
-    X = X + dx;
-  }
+  if (Functions == kOrbit) SwingAbout(*this, kOrbitCentreX, kOrbitCentreY, kPull);
   if (Functions == kHover) {
     speed += 1;
     if (speed == 4 || speed == 8 || speed == 12) Image += 1;
@@ -151,7 +146,7 @@ void TInvisibleRobotShip<Kind>::UpdateState(Game& game) {
   }
 
   if (Functions == kHidden) Image = 1;
-  if (Functions == kBlinking) Image = Image == Kind.sprite ? 1 : Kind.sprite;
+  if (Functions == kBlinking) FlickerImage(*this, Kind.sprite);
   if (Functions == kSolid) Image = Kind.sprite;
 }
 

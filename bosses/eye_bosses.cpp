@@ -240,13 +240,11 @@ void TEyeWebParticle<Colour>::UpdateState(Game& game) {
   // The eye's clock is -1 on its animation frames: the web hangs still then.
   // A web handed over to a number of its own has no eye left to follow.
   if (bg_function < kWebGroupFirst) {
-    for (TGameObject* object : game.GameObjectList) {
-      if (object->bg_function != bg_function) continue;  // the cheap test first: every web scans every frame
-      const auto* eye = dynamic_cast<const TEyeBoss<Colour>*>(object);
-      if (eye == nullptr || eye->Time >= kAnimationFrame) continue;
-      X = eye->X + kFollowOx;
-      Y = Y + Sin(eye->speed) / 2;
-    }
+    game.GameObjectList.ForEachOf<TEyeBoss<Colour>>([&](const TEyeBoss<Colour>& eye) {
+      if (eye.bg_function != bg_function || eye.Time >= kAnimationFrame) return;
+      X = eye.X + kFollowOx;
+      Y = Y + Sin(eye.speed) / 2;
+    });
   }
 
   dx += 1;

@@ -117,14 +117,8 @@ void LookAtShip(const Game& game, TGameObject& eye, const FishEyeSprites& sprite
 // Parts never die: their Life goes back to 0 on every update. The jaw, tail
 // and fins take the body's vertical speed, truncated, as their Time, which
 // makes them boss targets while the body rises at a pixel a frame or more.
-void FollowFish(const Game& game, TGameObject& part, double ox, double oy) {
-  FollowBody(game, part, ox, oy);
-  part.Time = Trunc(game.Z_monster);
-  part.Life = 0;
-}
-
 void UpdateJaw(const Game& game, TGameObject& jaw, const FishSpritePair& sprites) {
-  FollowFish(game, jaw, kJawX, kJawY);
+  FollowBodyClock(game, jaw, kJawX, kJawY);
   if (jaw.Y > kJawLow && jaw.Time > 0) {
     jaw.Functions = 1;
     jaw.Image = sprites[1];
@@ -139,7 +133,7 @@ void UpdateJaw(const Game& game, TGameObject& jaw, const FishSpritePair& sprites
 }
 
 void UpdateTail(const Game& game, TGameObject& tail, const FishSpritePair& sprites) {
-  FollowFish(game, tail, kTailX, kTailY);
+  FollowBodyClock(game, tail, kTailX, kTailY);
   tail.Functions += 1;
   // The limit starts at 0, so the first update already beats.
   if (static_cast<Float>(tail.Functions) > tail.speed) {
@@ -228,7 +222,7 @@ void TFishBossFins<Colour, Side>::UpdateState(Game& game) {
   const FishSpritePair& sprites = Side == FinSide::kLeft ? Colour.fins_left : Colour.fins_right;
   const bool flaps_first = Side == FinSide::kRight && Colour.right_fins_flap_before_moving;
   if (flaps_first) FlapOrHold(*this, sprites);
-  FollowFish(game, *this, Side == FinSide::kLeft ? kFinsLeftX : kFinsRightX, kFinsY);
+  FollowBodyClock(game, *this, Side == FinSide::kLeft ? kFinsLeftX : kFinsRightX, kFinsY);
   if (!flaps_first) FlapOrHold(*this, sprites);
 }
 

@@ -59,11 +59,7 @@ constexpr double kBoomOffset = 16;
 
 // A part stands at its offset from the head and, but for the beard, reads
 // the head's cycle counter; none of them holds any Life past its update.
-void FollowHead(const Game& game, TGameObject& part, Offset at) {
-  part.Life = 0;
-  FollowBody(game, part, at.ox, at.oy);
-  part.Time = Trunc(game.Z_monster);
-}
+void FollowHead(const Game& game, TGameObject& part, Offset at) { FollowBodyClock(game, part, at.ox, at.oy); }
 
 // Gives every object of `group` that shows one of `from` the sprite `to`;
 // whether there was one.
@@ -129,11 +125,7 @@ void THellHead<Colour>::UpdateState(Game& game) {
   if (Time == Colour.cycle_turn) Time = kFightStart;
   if (Functions == 0) FlickerY(*this, kEntryThreshold, kEntryOffY, kStartY);
   if (Functions == 1) {
-    // Pulled toward the centre by a constant step and never damped.
-    dx = X > kSwingCentreX ? dx - kSwingPull : dx + kSwingPull;
-    dy = Y > kSwingCentreY ? dy - kSwingPull : dy + kSwingPull;
-    Y = Y + dy;
-    X = X + dx;
+    SwingAbout(*this, kSwingCentreX, kSwingCentreY, kSwingPull);
   }
   Publish(game, *this, static_cast<Float>(Time));
 }

@@ -61,19 +61,13 @@ void TNecroHead<Kind>::UpdateState(Game& game) {
     angle = kFightPhase;
     Life = kFightingLife;
   }
-  if (Functions == kSinking) {
-    // The drop clock already runs, so the first drop comes on the fight's 48th frame.
-    angle += 1;
-    Time -= 1;
-    dy = static_cast<Float>(Cos(angle));
-    Y = Y + dy / 2;
-  }
+  // Sinking in or fighting, the head bobs and its drop clock runs; it runs
+  // while sinking too, so the first drop comes on the fight's 48th frame.
+  angle += 1;
+  Time -= 1;
+  dy = static_cast<Float>(Cos(angle));
+  Y = Y + dy / 2;
   if (Functions == kFighting) {
-    angle += 1;
-    dy = static_cast<Float>(Cos(angle));
-    Y = Y + dy / 2;
-
-    Time -= 1;
     if (Time == kFirstDrop) Kind.drop(game, static_cast<Float>(X + kFirstDropOx), static_cast<Float>(Y + kDropOy));
     if (Time == kSecondDrop) {
       Time = 0;

@@ -169,8 +169,7 @@ void Dig(Game& game, const TGameObject& socket, Int dug_sprite) {
 bool IsOpenSocket(const TGameObject& object) {
   // The sprite first: the eye asks this of every object, every frame.
   if (object.Image != kUndergroundEye.open_sprite && object.Image != kUndergroundEye2.open_sprite) return false;
-  return IsA<TUndergroundEye>(object) ||
-         IsA<TUndergroundEye2>(object);
+  return IsA<TUndergroundEye>(object) || IsA<TUndergroundEye2>(object);
 }
 
 }  // namespace

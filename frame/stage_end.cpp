@@ -71,8 +71,7 @@ bool TFlyEnd::HandOver(Game& game, Int kind) {
   // A destroyed ship does not fly out: its death leads to the game over.
   if (ShipDestroyed(game) || game.GameObjectList.CountOf<TSpaceShip>() == 0) return false;
   for (TGameObject* object : game.GameObjectList) {
-    if (IsA<TSpaceShip>(*object) || IsA<TSpaceShipManagement>(*object) ||
-        IsA<TSpaceShipFuel>(*object)) {
+    if (IsA<TSpaceShip>(*object) || IsA<TSpaceShipManagement>(*object) || IsA<TSpaceShipFuel>(*object)) {
       game.GameObjectList.Remove(object);
     }
   }

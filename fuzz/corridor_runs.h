@@ -15,11 +15,12 @@ namespace fuzz {
 
 constexpr int kCorridorFrames = 300;
 
-// A corridor of plain ground, so the waves come over a scrolling map.
-inline std::string Ground() {
+// Lays a corridor of plain ground in `folder`, so that the waves come over
+// a scrolling map.
+inline void LayGround(const ScratchFolder& folder) {
   std::string text;
   for (int cell = 0; cell < 26 * 16; ++cell) text += "60\n0\n";
-  return text;
+  folder.Write("map/planet_start.txt", text);
 }
 
 template <class Observer>
@@ -40,10 +41,9 @@ void RunMapInput(const ScratchFolder& folder, const uint8_t* data, size_t size, 
   FlyOpeningCorridor(folder, false, each_frame);
 }
 
-// A wave file through the wave timer, over plain ground.
+// A wave file through the wave timer, over the ground LayGround laid.
 template <class Observer>
 void RunWaveInput(const ScratchFolder& folder, const uint8_t* data, size_t size, Observer&& each_frame) {
-  folder.Write("map/planet_start.txt", Ground());
   folder.Write("map/planet_start_monster.txt", data, size);
   FlyOpeningCorridor(folder, true, each_frame);
 }

@@ -4,12 +4,14 @@
 // reach every class, and their mutations from there.
 #pragma once
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "frame/class_names.h"
 #include "frame/factory.h"
 #include "frame/game.h"
+#include "fuzz_support.h"
 
 namespace fuzz {
 
@@ -47,14 +49,25 @@ inline std::string EveryIdMap(const std::vector<Int>& ids) {
   return text;
 }
 
-// Frames between two calls of the wave seed: all of them within a fuzz run.
-constexpr Int kEveryIdWaveGap = 2;
-
-// A wave file: every id in turn, `gap` frames apart.
-inline std::string EveryIdWaves(const std::vector<Int>& ids, Int gap) {
+// A wave file: every id in turn, two frames apart, so that all of them come
+// within a fuzz run.
+inline std::string EveryIdWaves(const std::vector<Int>& ids) {
+  constexpr Int kGap = 2;
   std::string text;
-  for (Int id : ids) text += std::to_string(gap) + "\n" + std::to_string(id) + "\n";
+  for (Int id : ids) text += std::to_string(kGap) + "\n" + std::to_string(id) + "\n";
   return text;
+}
+
+// With VORKANTH_FUZZ_SEED set, writes the seed that `make` builds from the
+// factory's ids to that file and ends the process, for scripts/fuzz.sh.
+inline void WriteSeedIfAsked(const ScratchFolder& folder, std::string (*make)(const std::vector<Int>&)) {
+  const char* seed = std::getenv("VORKANTH_FUZZ_SEED");
+  if (seed == nullptr) return;
+  {
+    FuzzGame world(folder);
+    WriteFile(seed, make(IdsThatMakeObjects(world.game)));
+  }
+  std::exit(0);
 }
 
 }  // namespace fuzz

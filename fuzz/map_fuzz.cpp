@@ -4,7 +4,6 @@
 //   VORKANTH_FUZZ_SEED=<file> map_fuzz  writes a map that calls every enemy
 //   and boss id, a seed for the corpus, and ends.
 #include <cstdint>
-#include <cstdlib>
 
 #include "corridor_runs.h"
 #include "every_id_seeds.h"
@@ -19,13 +18,7 @@ const fuzz::ScratchFolder& Folder() {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  if (const char* seed = std::getenv("VORKANTH_FUZZ_SEED")) {
-    {
-      fuzz::FuzzGame world(Folder());
-      fuzz::WriteFile(seed, fuzz::EveryIdMap(fuzz::IdsThatMakeObjects(world.game)));
-    }
-    std::exit(0);
-  }
+  fuzz::WriteSeedIfAsked(Folder(), fuzz::EveryIdMap);
   return 0;
 }
 

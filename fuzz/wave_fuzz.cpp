@@ -3,7 +3,6 @@
 //   VORKANTH_FUZZ_SEED=<file> wave_fuzz  writes a wave file that calls every
 //   enemy and boss id, a seed for the corpus, and ends.
 #include <cstdint>
-#include <cstdlib>
 
 #include "corridor_runs.h"
 #include "every_id_seeds.h"
@@ -18,13 +17,8 @@ const fuzz::ScratchFolder& Folder() {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  if (const char* seed = std::getenv("VORKANTH_FUZZ_SEED")) {
-    {
-      fuzz::FuzzGame world(Folder());
-      fuzz::WriteFile(seed, fuzz::EveryIdWaves(fuzz::IdsThatMakeObjects(world.game), fuzz::kEveryIdWaveGap));
-    }
-    std::exit(0);
-  }
+  fuzz::WriteSeedIfAsked(Folder(), fuzz::EveryIdWaves);
+  fuzz::LayGround(Folder());
   return 0;
 }
 

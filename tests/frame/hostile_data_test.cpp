@@ -65,10 +65,11 @@ TEST(HostileData, FuzzSeedsMeetEveryClassTheFactoryNames) {
 
   const fuzz::ScratchFolder folder("seed_test");
   const std::string map = fuzz::EveryIdMap(ids);
-  const std::string waves = fuzz::EveryIdWaves(ids, fuzz::kEveryIdWaveGap);
+  const std::string waves = fuzz::EveryIdWaves(ids);
   std::set<std::type_index> met_by_map, met_by_waves;
   fuzz::RunMapInput(folder, reinterpret_cast<const uint8_t*>(map.data()), map.size(),
                     [&](Game& game) { NoteClasses(game, met_by_map); });
+  fuzz::LayGround(folder);
   fuzz::RunWaveInput(folder, reinterpret_cast<const uint8_t*>(waves.data()), waves.size(),
                      [&](Game& game) { NoteClasses(game, met_by_waves); });
   EXPECT_EQ(Unseen(met_by_map, &named), std::vector<std::string_view>{}) << "the map seed";

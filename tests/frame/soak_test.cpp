@@ -2,8 +2,8 @@
 // generator of the test's own: title, corridors, inventory, reward room,
 // planet choice, transformation and game over, over and over. The heap must
 // come back to what it was after the first corridor. A run long enough for it
-// ends with a game played along the whole road by the test pilot, in which
-// every enemy and boss class must appear.
+// ends with a game played along the rest of the road by the test pilot, and
+// every enemy and boss class must have appeared by its end.
 //   VORKANTH_SOAK_FRAMES=100000 build/tests/vorkanth_tests --gtest_filter='Soak.*'
 #include <gtest/gtest.h>
 
@@ -31,15 +31,16 @@ namespace {
 
 // Random play over every screen (the opening corridor cleared in about
 // 8,000 frames, the game lost by 11,000, the opening one again), then the
-// whole road with the pilot; about 30 s under the sanitizers.
+// rest of the road with the pilot; about 30 s under the sanitizers.
 constexpr int kDefaultFrames = 100000;
 constexpr int kWholeRoad = 12000;  // every screen seen by then
 
 // A game ends at the latest this long after it began.
 constexpr int kLongestGame = 10000;
 
-// Frames kept for the last game, the whole road with the pilot (about 71,000
-// frames to the final score screen).
+// Frames kept for the last game, the rest of the road with the pilot (the
+// whole road is about 71,000 frames to the final score screen; the last game
+// may continue past the corridors already cleared).
 constexpr int kRoadFrames = 80000;
 
 // Heap allowed to stay behind between two departures from the opening
@@ -154,20 +155,18 @@ TEST(Soak, RandomPlayOfTheDefaultDataKeepsItsHeap) {
     }
     ++game_frames;
     if (on_the_road) {
-      road_player.Step(game);
+      road_player.Step(game);  // which keeps the energy up itself
     } else {
       player.Step(game.text);
-    }
-    if (on_the_road) {
-      // The pilot keeps the energy up itself.
-    } else if (game.text == kTextFlight && game.MapDirectory == "map\\planet_start") {
-      // The opening corridor is flown with grace, every fall of the energy
-      // caught, so every game goes on to the reward room and what follows.
-      game.min_energy = 0;
-    } else if (game.text == kTextFlight && game.MapDirectory != "map\\gotofly" && game_frames > kLongestGame) {
-      // A fatal fall, so the game ends in a game over at the latest here.
-      game.min_energy = 1;
-      game.energy = -1;
+      if (game.text == kTextFlight && game.MapDirectory == "map\\planet_start") {
+        // The opening corridor is flown with grace, every fall of the energy
+        // caught, so every game goes on to the reward room and what follows.
+        game.min_energy = 0;
+      } else if (game.text == kTextFlight && game.MapDirectory != "map\\gotofly" && game_frames > kLongestGame) {
+        // A fatal fall, so the game ends in a game over at the latest here.
+        game.min_energy = 1;
+        game.energy = -1;
+      }
     }
     ASSERT_TRUE(RunFrame(game)) << "the program ended at frame " << frame;
     if (frame % 2 == 0) NoteClasses(game, seen);
