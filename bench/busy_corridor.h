@@ -64,11 +64,14 @@ inline StepFigures FiguresOf(std::vector<double> steps_us) {
   return figures;
 }
 
-inline void ReportSteps(benchmark::State& state, const std::vector<double>& steps_us) {
-  if (steps_us.empty()) return;
+// Reports the step figures as counters (none for no steps) and returns them,
+// so that a benchmark that needs one of them does not sort the steps again.
+inline StepFigures ReportSteps(benchmark::State& state, const std::vector<double>& steps_us) {
+  if (steps_us.empty()) return {};
   const StepFigures figures = FiguresOf(steps_us);
   state.counters["worst_step"] = static_cast<double>(figures.worst_step);
   state.counters["median_us"] = figures.median_us;
   state.counters["p99_us"] = figures.p99_us;
   state.counters["worst_us"] = figures.worst_us;
+  return figures;
 }

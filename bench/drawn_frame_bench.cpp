@@ -16,10 +16,10 @@
 #include <vector>
 
 #include "busy_corridor.h"
-#include "frame/fades.h"
 #include "frame/game.h"
 #include "frame/main_loop.h"
 #include "frame/startup.h"
+#include "pilot.h"
 #include "platform/headless_platform.h"
 #include "platform/sdl_platform.h"
 
@@ -40,9 +40,7 @@ struct Run {
 // the same frames: both start from the same data, and nothing the game does
 // depends on the platform's clock.
 Run FlyBusyCorridor(Game& game, size_t crowd_size) {
-  game.MapDirectory = "map\\planet_start";
-  game.new_energy = game.max_energy;
-  SwitchMode(game, kModeFly);
+  pilot::EnterFlight(game, "map\\planet_start");
   Run run;
   run.steps_us.reserve(kBusyMeasuredFrames);
   run.objects.reserve(kBusyMeasuredFrames);
@@ -97,8 +95,7 @@ void BM_DrawnBusyCorridor(benchmark::State& state) {
     state.SetIterationTime(std::accumulate(drawn.steps_us.begin(), drawn.steps_us.end(), 0.0) / 1e6);
   }
   state.SetLabel(window.driver);
-  ReportSteps(state, drawn.steps_us);
-  const double median_us = FiguresOf(drawn.steps_us).median_us;
+  const double median_us = ReportSteps(state, drawn.steps_us).median_us;
   const double logic_median_us = FiguresOf(logic.steps_us).median_us;
   state.counters["logic_median_us"] = logic_median_us;
   if (median_us > 0) state.counters["draw_share"] = 1 - logic_median_us / median_us;

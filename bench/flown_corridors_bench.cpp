@@ -13,11 +13,9 @@
 #include <vector>
 
 #include "busy_corridor.h"
-#include "frame/fades.h"
 #include "frame/game.h"
 #include "frame/main_loop.h"
 #include "frame/stage_end.h"
-#include "frame/startup.h"
 #include "pilot.h"
 #include "platform/headless_platform.h"
 
@@ -30,14 +28,7 @@ struct Flight {
   Game game{machine};
   pilot::Pilot pilot{machine};
 
-  explicit Flight(const std::string& map) {
-    machine.SetDataFolder(VORKANTH_DATA_DIR);
-    machine.SetDecodeImages(false);
-    StartUp(game);
-    game.MapDirectory = map;
-    game.new_energy = game.max_energy;  // a full bar, as after the opening corridor
-    SwitchMode(game, kModeFly);
-  }
+  explicit Flight(const std::string& map) { pilot::StartFlight(machine, game, map); }
 
   // One frame: the pilot's keys and the kept-up energy are outside the
   // measured step, so only the game's own work is timed. Returns false once
@@ -52,17 +43,8 @@ struct Flight {
   }
 };
 
-struct Corridor {
-  const char* map;
-  int limit;  // frames: the map at its scroll speeds, its boss fights, and room to spare
-};
-constexpr Corridor kCorridors[] = {
-    {"map\\planet_start", 12000}, {"map\\planet0", 40000}, {"map\\planet1", 40000},
-    {"map\\planet2", 60000},      {"map\\planet3", 40000}, {"map\\planet4", 40000},
-};
-
 void BM_FlownCorridor(benchmark::State& state) {
-  const Corridor& corridor = kCorridors[state.range(0)];
+  const pilot::Corridor& corridor = pilot::kDefaultCorridors[state.range(0)];
   std::vector<double> steps_us;
   size_t peak_objects = 0;
   int frames = 0;

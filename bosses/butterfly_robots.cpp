@@ -146,7 +146,7 @@ void TInvisibleRobotShip<Kind>::UpdateState(Game& game) {
   }
 
   if (Functions == kHidden) Image = 1;
-  if (Functions == kBlinking) FlickerImage(*this, Kind.sprite);
+  if (Functions == kBlinking) Blink(*this, Kind.sprite);
   if (Functions == kSolid) Image = Kind.sprite;
 }
 

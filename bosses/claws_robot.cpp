@@ -9,7 +9,6 @@
 namespace {
 
 // The body.
-constexpr Int kBlank = 1;
 constexpr double kStartY = -96;  // off the screen, where the entry flicker also hides it
 constexpr double kHangY = 8;     // where it hangs from the end of the entry on
 constexpr Int kAppears = -64;
@@ -135,7 +134,7 @@ bool IsDamagedClaw(const TGameObject& object) {
 
 template <const ClawsRobotColour& Colour>
 void TClawsRobotShip<Colour>::Create(Game& game, Int, Int) {
-  StartBody(game, *Spawn<TClawsRobotShip>(game), 0, kStartY, kBlank, BossCount::kCounted);
+  StartBody(game, *Spawn<TClawsRobotShip>(game), 0, kStartY, kBlankSprite, BossCount::kCounted);
 }
 
 template <const ClawsRobotColour& Colour>

@@ -193,7 +193,7 @@ void TBOSS_PangolinSpittle::UpdateState(Game& game) {
     Image = kSpittleSprites[direction - 1];
   }
   AngleMotion(*this, speed);
-  if (OffBox(*this, -16, -16, 256, 192)) RemoveObject(game, *this);
+  if (OffWideBox(*this)) RemoveObject(game, *this);
 }
 
 void TBOSS_PangolinSpittle::Collide(Game& game) { EnemyDeath(game, *this, kSpittle); }

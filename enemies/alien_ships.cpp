@@ -22,18 +22,9 @@ constexpr Float kBlueShipTurn = 0.0625f;  // sideways, times the side's sign
 constexpr Float kBlueShipLift = 0.0125f;
 constexpr Int kBlueShipFirePeriod = 29;   // fires when the counter passes it
 constexpr Float kStarSpeeds[] = {0.4f, 0.3f, 0.2334f};  // by the first Time, 1 to 3
-constexpr Float kRombikFall = 3;
-constexpr Float kRombikLift = 0.028f;
 
 // Four sprites in a loop, one step when Time passes `hold`.
-void Animate(TGameObject& object, Int hold, Int first) {
-  object.Time += 1;
-  if (object.Time > hold) {
-    object.Time = 0;
-    object.Image += 1;
-    if (object.Image > first + 3) object.Image = first;
-  }
-}
+void Animate(TGameObject& object, Int hold, Int first) { AnimateLoop(object, hold, first, first + 3); }
 
 // The turret's states in Functions.
 constexpr Int kClosed = 0;  // opening steps included
@@ -144,8 +135,6 @@ bool TurretWreck(Game& game, TGameObject& turret, const TurretKind& kind) {
 
 }  // namespace
 
-Float RombikDrift(double x, Float x_player) { return x_player >= x ? 1.0f : -1.0f; }
-
 void TAlienShipRed::Create(Game& game, Int, Int) {
   TAlienShipRed* ship = SpawnEnemy<TAlienShipRed>(game, kAlienShipRed, game.Rnd(240, 0), 0);
   ship->speed = kRedShipSpeed;
@@ -196,13 +185,7 @@ void TStarBlue::Create(Game& game, Int, Int) {
 void TStarBlue::UpdateState(Game& game) {
   Y = Y + speed;
   // Its first turn is shorter by the Time that chose its speed.
-  Time += 1;
-  if (Time == 6 || Time == 11) Image += 1;
-  if (Time == 16) {
-    Image += 1;
-    Time = 0;
-  }
-  if (Image > kStarBlue.image + 3) Image = kStarBlue.image;
+  AnimateMeteor(*this, kStarBlue.image);
   if (Y > 192) RemoveObject(game, *this);
 }
 
@@ -211,15 +194,12 @@ void TStarBlue::Collide(Game& game) { EnemyDeath(game, *this, kStarBlue); }
 template <const RombikColour& Colour>
 void TRombik<Colour>::Create(Game& game, Int, Int) {
   TRombik* rombik = SpawnEnemy<TRombik>(game, RombikRow(Colour), game.Rnd(240, 0), 0);
-  rombik->dy = kRombikFall;
-  rombik->dx = RombikDrift(rombik->X, game.X_Player);
+  StartArc(game, *rombik);
 }
 
 template <const RombikColour& Colour>
 void TRombik<Colour>::UpdateState(Game& game) {
-  X = X + dx;
-  Y = Y + dy;
-  dy -= kRombikLift;
+  ArcMotion(*this);
   Animate(*this, 4, Colour.first_sprite);
   if (Y < -16) RemoveObject(game, *this);
 }

@@ -55,10 +55,6 @@ class TRombik : public TGameObject {
 using TRombikYellow = TRombik<kRombikYellow>;
 using TRombikRed = TRombik<kRombikRed>;
 
-// A rhombus's sideways step, fixed at its creation: toward the ship's side,
-// top-left against top-left, and to the right on a tie.
-Float RombikDrift(double x, Float x_player);
-
 // The ground turret: closed on layer 1, it opens onto layer 2, fires at the
 // ship while open and closes again; Functions is its state, Time its timer
 // and dmg its fire counter. Destroyed, it stays as a wreck.

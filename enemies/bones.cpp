@@ -21,10 +21,6 @@ constexpr EnemyRow kRockJaw{1372, 1, PerLevel(1), PerLevel(2), {Explosion::kBoom
 constexpr Int kTurningPoints = 30;
 constexpr Int kDepthBase = 64;  // the depth is Time + 64
 
-// The flying skulls and the lobbed one leave by the standard box widened to
-// the right edge of the play area.
-bool OffSkullBox(const TGameObject& skull) { return OffBox(skull, -16, -16, 256, 192); }
-
 constexpr Float kLobRise = -3;
 constexpr Float kLobPull = 0.125f;
 
@@ -41,8 +37,6 @@ constexpr Int kRhinocerosShotsApart = 15;  // fires when its counter passes this
 
 constexpr Int kRedRight = 1402;
 constexpr Int kRedLeft = 1403;
-constexpr Float kRedFall = 3;
-constexpr Float kRedLift = 0.028f;
 constexpr Int kRedThrowsApart = 10;  // throws when its counter passes this
 
 constexpr double kSkeletonWakes = 16;
@@ -80,7 +74,7 @@ void TSkull_1::UpdateState(Game& game) {
   GroundScroll(game, *this);
   // A skull shot down in the frame before dies in its Collide as it falls:
   // it does not come back as a flying skull.
-  if (Life > 0 && Y > Time + kDepthBase) {
+  if (Alive(*this) && Y > Time + kDepthBase) {
     RemoveObject(game, *this);
     TSkull_2::Create(game, Trunc(X), Trunc(Y), Trunc(ShipCentreAim(game, *this)));
     game.score += kTurningPoints;
@@ -99,14 +93,9 @@ void TFlyingSkull<Kind>::Create(Game& game, Int xstart, Int ystart, Int anglesta
 
 template <const FlyingSkullKind& Kind>
 void TFlyingSkull<Kind>::UpdateState(Game& game) {
-  Time += 1;
-  if (Time > 3) {
-    Time = 0;
-    Image += 1;
-    if (Image > Kind.last_sprite) Image = Kind.first_sprite;
-  }
+  AnimateLoop(*this, 3, Kind.first_sprite, Kind.last_sprite);
   AngleMotion(*this, speed);
-  if (OffSkullBox(*this)) RemoveObject(game, *this);
+  if (OffWideBox(*this)) RemoveObject(game, *this);
 }
 
 template <const FlyingSkullKind& Kind>
@@ -127,7 +116,7 @@ void TSkull_3::UpdateState(Game& game) {
   dy += kLobPull;
   Y = Y + dy;
   X = X + dx;
-  if (OffSkullBox(*this)) RemoveObject(game, *this);
+  if (OffWideBox(*this)) RemoveObject(game, *this);
 }
 
 void TSkull_3::Collide(Game& game) { EnemyDeath(game, *this, kLobbedSkull); }
@@ -166,16 +155,13 @@ void TSkullRhinoceros::Collide(Game& game) { EnemyDeath(game, *this, kRhinoceros
 void TSkullRhinoceros_Red::Create(Game& game, Int, Int) {
   TSkullRhinoceros_Red* rhinoceros =
       SpawnEnemy<TSkullRhinoceros_Red>(game, kRhinocerosRed, game.Rnd(240, 0), -16);
-  const bool ship_right = game.X_Player >= rhinoceros->X;
-  rhinoceros->dx = ship_right ? 1.0f : -1.0f;
-  rhinoceros->Image = ship_right ? kRedRight : kRedLeft;
-  rhinoceros->dy = kRedFall;
+  // The rhombus's arc, facing the side it drifts to.
+  StartArc(game, *rhinoceros);
+  rhinoceros->Image = rhinoceros->dx > 0 ? kRedRight : kRedLeft;
 }
 
 void TSkullRhinoceros_Red::UpdateState(Game& game) {
-  X = X + dx;
-  Y = Y + dy;
-  dy -= kRedLift;
+  ArcMotion(*this);
   Time += 1;
   if (Time > kRedThrowsApart) {
     Time = 0;

@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr Int kBlank = 1;
-
 // The crystal's and the stone's phases in Functions.
 constexpr Int kBlinking = 0;
 constexpr Int kActive = 1;
@@ -45,16 +43,9 @@ constexpr Int kEruptionPeriod = 16;
 
 constexpr Int kParticleFirst = 1265;
 constexpr Int kParticleLast = 1268;
-constexpr Int kParticleHold = 8;
+constexpr Int kParticleHold = 7;  // a sprite step when Time passes it: every 8th frame
 constexpr Float kParticleSteer = 0.1f;
 constexpr EnemyRow kVolcanoParticle{kParticleFirst, 3, PerLevel(0.5f), PerLevel(3), {Explosion::kBoom1, 0, 0, 100}};
-
-// Crystals, stones and particles leave by the same box, wider on the right
-// than the standard one.
-bool OffCrystalBox(const TGameObject& object) { return OffBox(object, -16, -16, 256, 192); }
-
-// Blinking: the blank sprite on odd frames, the class's sprite on even ones.
-void Blink(TGameObject& object, Int sprite) { object.Image = object.Image == sprite ? kBlank : sprite; }
 
 void Erupt(Game& game, TVolcano& cone) {
   cone.Time += 1;
@@ -87,7 +78,7 @@ void TSmallCrystal::UpdateState(Game& game) {
   if (Functions == kBlinking) Blink(*this, kCrystalFirst);
   if (Functions == kActive) Image = Trunc(game.Rnd(kCrystalFirst, kCrystalLast + 1));
   AngleMotion(*this, speed);
-  if (OffCrystalBox(*this)) RemoveObject(game, *this);
+  if (OffWideBox(*this)) RemoveObject(game, *this);
 }
 
 void TSmallCrystal::Collide(Game& game) { EnemyDeath(game, *this, kSmallCrystal); }
@@ -114,7 +105,7 @@ void TStone::UpdateState(Game& game) {
     order = 3;
   }
   AngleMotion(*this, speed);
-  if (OffCrystalBox(*this)) RemoveObject(game, *this);
+  if (OffWideBox(*this)) RemoveObject(game, *this);
 }
 
 void TStone::Collide(Game& game) { EnemyDeath(game, *this, kStone); }
@@ -162,35 +153,11 @@ void TVolcanoParticle::Create(Game& game, Int xstart, Int ystart, Int anglestart
 }
 
 void TVolcanoParticle::UpdateState(Game& game) {
-  Time += 1;
-  if (Time == kParticleHold) {
-    Time = 0;
-    Image += 1;
-    if (Image > kParticleLast) Image = kParticleFirst;
-  }
-  // Toward the ship's quadrant, corner against corner; level with the ship
-  // in either direction it is not steered at all.
-  const double ship_x = game.X_Player;
-  const double ship_y = game.Y_Player;
-  if (X < ship_x && Y < ship_y) {
-    dx += kParticleSteer;
-    dy += kParticleSteer;
-  }
-  if (X < ship_x && Y > ship_y) {
-    dx += kParticleSteer;
-    dy -= kParticleSteer;
-  }
-  if (X > ship_x && Y < ship_y) {
-    dx -= kParticleSteer;
-    dy += kParticleSteer;
-  }
-  if (X > ship_x && Y > ship_y) {
-    dx -= kParticleSteer;
-    dy -= kParticleSteer;
-  }
+  AnimateLoop(*this, kParticleHold, kParticleFirst, kParticleLast);
+  SteerToShipQuadrant(game, *this, kParticleSteer, kParticleSteer);
   X = X + dx;
   Y = Y + dy;
-  if (OffCrystalBox(*this)) RemoveObject(game, *this);
+  if (OffWideBox(*this)) RemoveObject(game, *this);
 }
 
 void TVolcanoParticle::Collide(Game& game) { EnemyDeath(game, *this, kVolcanoParticle); }

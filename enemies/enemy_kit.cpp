@@ -17,11 +17,15 @@ void StartEnemy(const Game& game, TGameObject& object, const EnemyRow& row) {
   object.dmg = Value(game, row.dmg);
 }
 
+void LeaveDeath(Game& game, const TGameObject& object, const Death& death) {
+  CreateExplosion(game, death.kind, Trunc(object.X + death.ox), Trunc(object.Y + death.oy), 0);
+  game.score += death.points;
+}
+
 bool EnemyDeath(Game& game, TGameObject& object, const Death& death) {
   if (object.Life > 0) return false;
   RemoveObject(game, object);
-  CreateExplosion(game, death.kind, Trunc(object.X + death.ox), Trunc(object.Y + death.oy), 0);
-  game.score += death.points;
+  LeaveDeath(game, object, death);
   return true;
 }
 
@@ -31,7 +35,6 @@ bool Wreck(Game& game, TGameObject& object, Int dead_state, Int dead_sprite, con
   object.Functions = dead_state;
   object.Image = dead_sprite;
   object.order = 1;
-  CreateExplosion(game, death.kind, Trunc(object.X + death.ox), Trunc(object.Y + death.oy), 0);
-  game.score += death.points;
+  LeaveDeath(game, object, death);
   return true;
 }

@@ -61,12 +61,7 @@ void TPushkaPulya::Create(Game& game, Int xstart, Int ystart, Int anglestart) {
 
 void TPushkaPulya::UpdateState(Game& game) {
   AngleMotion(*this, speed);
-  Time += 1;
-  if (Time > 3) {
-    Time = 0;
-    Image += 1;
-    if (Image > kPulyaLast) Image = kPulyaFirst;
-  }
+  AnimateLoop(*this, 3, kPulyaFirst, kPulyaLast);
   if (OffStandardBox(*this)) RemoveObject(game, *this);
 }
 
@@ -102,7 +97,7 @@ void TRedEye::UpdateState(Game& game) {
   }
   if (Time == 8) Time = 0;
   AngleMotion(*this, kRedEyeStep);
-  if (OffBox(*this, -16, -16, 256, 192)) RemoveObject(game, *this);
+  if (OffWideBox(*this)) RemoveObject(game, *this);
 }
 
 void TRedEye::Collide(Game& game) { EnemyDeath(game, *this, kRedEye); }
@@ -145,7 +140,7 @@ void TGreenEye::Create(Game& game, Int xstart, Int ystart, Int dxstart) {
 
 void TGreenEye::UpdateState(Game& game) {
   Throw(*this);
-  if (OffBox(*this, -16, -16, 256, 192)) RemoveObject(game, *this);
+  if (OffWideBox(*this)) RemoveObject(game, *this);
 }
 
 void TGreenEye::Collide(Game& game) { EnemyDeath(game, *this, kGreenEye); }

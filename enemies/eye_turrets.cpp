@@ -15,7 +15,7 @@ constexpr Int kBlobLast = 1351;
 constexpr EnemyRow kGreenImmortality{kBlobFirst, 6, Fixed(1), Fixed(0), {}};
 constexpr Float kBlobSpeed = 0.4375f;
 constexpr Float kBlobStartHeading = 90;  // straight down
-constexpr Int kBlobHold = 4;             // frames per sprite
+constexpr Int kBlobHold = 3;             // a sprite step when Time passes it: every 4th frame
 constexpr Int kBlobAimsAfter = 63;       // re-aims when its counter passes this
 constexpr Int kPlayerShotLayer = 5;
 constexpr Int kEffectShotEaten = 5;
@@ -68,12 +68,7 @@ void TGreenImmortality::Create(Game& game, Int, Int) {
 }
 
 void TGreenImmortality::UpdateState(Game& game) {
-  Time += 1;
-  if (Time == kBlobHold) {
-    Time = 0;
-    Image += 1;
-    if (Image > kBlobLast) Image = kBlobFirst;
-  }
+  AnimateLoop(*this, kBlobHold, kBlobFirst, kBlobLast);
   Functions += 1;
   if (Functions > kBlobAimsAfter) {
     Functions = 0;

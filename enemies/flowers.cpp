@@ -26,10 +26,6 @@ constexpr EnemyRow ParticleRow(const GrenadeParticleColour& colour) {
           {Explosion::kBoom1, colour.death_offset, colour.death_offset, 100}};
 }
 
-// A plant shot down in the frame before dies in its Collide of this frame
-// as it is: it does not launch, turn back or burst first.
-bool Alive(const TGameObject& plant) { return plant.Life > 0; }
-
 // Both throwers lob their shots anywhere from 3 to the left to just under 4
 // to the right.
 Float LobSideSpeed(Game& game) { return static_cast<Float>(game.Rnd(-3, 4)); }
@@ -99,12 +95,7 @@ void TFlowerDandelion::Create(Game& game, Int, Int) {
 
 void TFlowerDandelion::UpdateState(Game& game) {
   if (Functions == 0) {
-    Time += 1;
-    if (Time > 3) {
-      Time = 0;
-      Image += 1;
-      if (Image > kDandelionLastWaiting) Image = kDandelion.image;
-    }
+    AnimateLoop(*this, 3, kDandelion.image, kDandelionLastWaiting);
     GroundScroll(game, *this);
     speed += 1;
     if (speed > dx && Alive(*this)) {
@@ -117,12 +108,7 @@ void TFlowerDandelion::UpdateState(Game& game) {
   }
   // Flies in its launch frame too; the sprite counter runs on from the wait.
   if (Functions == 1) {
-    Time += 1;
-    if (Time > 4) {
-      Time = 0;
-      Image += 1;
-      if (Image > kDandelionLastFlying) Image = kDandelionFlying;
-    }
+    AnimateLoop(*this, 4, kDandelionFlying, kDandelionLastFlying);
     AngleMotion(*this, speed);
   }
   if (OffBox(*this, -16, -32, 240, 192)) RemoveObject(game, *this);
@@ -201,36 +187,11 @@ void TFlowerGrenadeParticleOf<Colour>::Create(Game& game, Int xstart, Int ystart
 
 template <const GrenadeParticleColour& Colour>
 void TFlowerGrenadeParticleOf<Colour>::UpdateState(Game& game) {
-  // Level with the ship, or in its column, it is not pulled at all.
-  const bool left = X < game.X_Player;
-  const bool right = X > game.X_Player;
-  const bool above = Y < game.Y_Player;
-  const bool below = Y > game.Y_Player;
-  if (left && above) {
-    dx += kPullSideways;
-    dy += kPullDown;
-  }
-  if (left && below) {
-    dx += kPullSideways;
-    dy -= kPullDown;
-  }
-  if (right && above) {
-    dx -= kPullSideways;
-    dy += kPullDown;
-  }
-  if (right && below) {
-    dx -= kPullSideways;
-    dy -= kPullDown;
-  }
+  SteerToShipQuadrant(game, *this, kPullSideways, kPullDown);
   X = X + dx;
   Y = Y + dy;
-  Time += 1;
-  if (Time > 7) {
-    Time = 0;
-    Image += 1;
-    if (Image > Colour.first_sprite + 3) Image = Colour.first_sprite;
-  }
-  if (OffBox(*this, -16, -16, 256, 192)) RemoveObject(game, *this);
+  AnimateLoop(*this, 7, Colour.first_sprite, Colour.first_sprite + 3);
+  if (OffWideBox(*this)) RemoveObject(game, *this);
 }
 
 template <const GrenadeParticleColour& Colour>

@@ -17,10 +17,6 @@ constexpr EnemyRow kToadstool{1175, 3, PerLevel(0.5f), PerLevel(2), {Explosion::
 constexpr EnemyRow kCancer{1217, 3, PerLevel(1), PerLevel(1), {Explosion::kBoom3, 8, 24, 300}};
 constexpr EnemyRow kMycelium{1191, 2, PerLevel(8), Fixed(1), {Explosion::kBoom4, 16, 16, 500}};
 
-// A killed enemy dies in this frame's Collide; it neither turns nor releases
-// anything on its way there.
-bool Alive(const TGameObject& object) { return object.Life > 0; }
-
 constexpr double kBounceLine = 144;
 constexpr Float kGravity = 0.0625f;
 constexpr Float kMaxFall = 3.5f;
@@ -95,7 +91,7 @@ void TBouncingMushroom<Sprites>::UpdateState(Game& game) {
   speed += kGravity;
   if (speed > kMaxFall) speed = kMaxFall;
   AngleMotion(*this, speed);
-  if (OffBox(*this, -16, -16, 256, 192)) RemoveObject(game, *this);
+  if (OffWideBox(*this)) RemoveObject(game, *this);
 }
 
 template <const MushroomSprites& Sprites>

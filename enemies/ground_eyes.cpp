@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr Int kBlank = 1;
 constexpr Int kEffectStep = 5;
 constexpr double kBottom = 192;
 
@@ -52,7 +51,7 @@ constexpr EnemyRow SocketRow(const SocketKind& kind) {
   return {kind.closed_sprite, 1, Fixed(kind.life), Fixed(0), {}};
 }
 
-constexpr EnemyRow kEarth{kBlank, 3, Fixed(0), Fixed(0), {}};
+constexpr EnemyRow kEarth{kBlankSprite, 3, Fixed(0), Fixed(0), {}};
 
 constexpr EnemyRow kSocketEye{1049, 2, PerLevel(16), Fixed(1), {Explosion::kBoom1, 0, 0, 300}};
 constexpr Int kEyeFiresAfter = 96;
@@ -160,7 +159,7 @@ void Dig(Game& game, const TGameObject& socket, Int dug_sprite) {
     if (edge.X != socket.X || !(socket.Y < edge.Y && edge.Y < socket.Y + 32)) return;
     edge.Image = dug_sprite;
     game.GameObjectList.ForEachOf<TBackGround>([&](TBackGround& tile) {
-      if (tile.Y == edge.Y && (tile.X == edge.X + 16 || tile.X == edge.X + 32)) tile.Image = kBlank;
+      if (tile.Y == edge.Y && (tile.X == edge.X + 16 || tile.X == edge.X + 32)) tile.Image = kBlankSprite;
     });
   });
 }
@@ -188,7 +187,7 @@ void TTubularEye::Create(Game& game, Int, Int) {
   const double x = base->X;
   const double tile_y = base->Y + game.bg_speed;
   game.GameObjectList.ForEachOf<TBackGround>([&](TBackGround& tile) {
-    if (tile.X == x && tile.Y == tile_y) tile.Image = kBlank;
+    if (tile.X == x && tile.Y == tile_y) tile.Image = kBlankSprite;
   });
 }
 
@@ -204,7 +203,7 @@ void TTubularEye::Collide(Game& game) {
   const double column = Floor(X);
   const double row = Floor(Y);
   game.GameObjectList.ForEachOf<TBackGround>([&](TBackGround& tile) {
-    if (Floor(tile.X) == column && Floor(tile.Y) == row) tile.Image = kBlank;
+    if (Floor(tile.X) == column && Floor(tile.Y) == row) tile.Image = kBlankSprite;
   });
   Wreck(game, *this, kStill, kTubularWreck, kTubularEye.death);
 }

@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr Int kBlank = 1;
-
 // What tells the three 16-direction shots apart.
 struct SixteenWay {
   bool shifted_aim;      // the small fish aims beside the ship, the rockets at its centre
@@ -21,11 +19,11 @@ struct SixteenWay {
 };
 
 constexpr SixteenWay kMalok{true,  false, false, 16, 1.4f, 695,
-                            {kBlank, 3, Fixed(0.125f), PerLevel(2), {Explosion::kBoom1, 0, 0, 100}}};
+                            {kBlankSprite, 3, Fixed(0.125f), PerLevel(2), {Explosion::kBoom1, 0, 0, 100}}};
 constexpr SixteenWay kRocket{false, false, true, 8, 1.875f, 1494,
-                             {kBlank, 3, PerLevel(0.5f), PerLevel(2), {Explosion::kBoom1, 0, 0, 200}}};
+                             {kBlankSprite, 3, PerLevel(0.5f), PerLevel(2), {Explosion::kBoom1, 0, 0, 200}}};
 constexpr SixteenWay kRocketBlue{false, true, true, 5, 3.0f, 1510,
-                                 {kBlank, 3, PerLevel(0.5f), PerLevel(2), {Explosion::kBoom1, 0, 0, 300}}};
+                                 {kBlankSprite, 3, PerLevel(0.5f), PerLevel(2), {Explosion::kBoom1, 0, 0, 300}}};
 
 // What tells the two 8-direction shots apart.
 struct EightWay {

@@ -14,18 +14,6 @@ constexpr Int kBlueFirst = 784;
 constexpr Int kBlueLast = 787;
 constexpr Int kRedFirst = 796;
 
-// Every meteor turns through four sprites: the first change after 6 frames,
-// then after 5, 5 and 6.
-void AnimateMeteor(TGameObject& meteor, Int first) {
-  meteor.Time += 1;
-  if (meteor.Time == 6 || meteor.Time == 11) meteor.Image += 1;
-  if (meteor.Time == 16) {
-    meteor.Image += 1;
-    meteor.Time = 0;
-  }
-  if (meteor.Image > first + 3) meteor.Image = first;
-}
-
 constexpr EnemyRow kMeteorit{kMeteorFirst, 3, PerLevel(0.125f), PerLevel(2), {Explosion::kBoom1, 0, 0, 60}};
 constexpr EnemyRow kMeteoritBlue{kBlueFirst, 4, Fixed(1), PerLevel(3), {}};  // no death
 constexpr EnemyRow kMeteoritRed{kRedFirst, 3, PerLevel(0.125f), PerLevel(3), {Explosion::kBoom1, 0, 0, 100}};

@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr Int kBlank = 1;
-
 constexpr Int kWormShown = 677;
 constexpr Int kWormSecond = 676;
 constexpr Int kWormPast = 678;  // one past the shown sprite: never drawn
@@ -78,7 +76,7 @@ void TSeaWorm::Create(Game& game, Int, Int, Int) {
 void TSeaWorm::UpdateState(Game& game) {
   if (Functions < 0) {
     Functions += 1;
-    Image = Image == kWormShown ? kBlank : kWormShown;
+    Blink(*this, kWormShown);
   }
   // It starts to move on the frame its blinking ends.
   if (Functions >= 0) {
@@ -156,8 +154,7 @@ void TCockleshell::Collide(Game& game) {
     if (a->X <= X && X <= a->X + kShellWidth && a->Y <= Y && Y <= a->Y + kShellHeight) {
       a->Functions = kShellOpened;
       a->Image = kShellOpen;
-      CreateExplosion(game, kShellOpening.kind, Trunc(X + kShellOpening.ox), Trunc(Y + kShellOpening.oy), 0);
-      game.score += kShellOpening.points;
+      LeaveDeath(game, *this, kShellOpening);
     }
   }
   // Spent, even when a neighbour's destruction had already opened its shell:

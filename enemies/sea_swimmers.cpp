@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr Int kBlank = 1;
-
 // Far beyond a side edge, where nothing of the play can meet it any more.
 // Only a swimmer on a level heading gets there before its own bounds.
 bool FarOffSide(const TGameObject& swimmer) { return swimmer.X < -64 || swimmer.X > 320; }
@@ -214,7 +212,7 @@ void TTheSeaFad::UpdateState(Game& game) {
   const Int facing = Functions == kFadShapingLeft ? kFadFacingLeft : kFadFacingRight;
   if (shaping) {
     Time += 1;
-    Image = Image == facing ? kBlank : facing;
+    Blink(*this, facing);
   }
   if (shaping && Time >= kFadShapingFrames) {
     Functions += 2;

@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr Int kBlank = 1;
 constexpr Int kSolidAt = 59;  // the blink ends in this update
 constexpr Float kHop = -4.8f;
 constexpr Float kShortHop = -2.4f;
@@ -97,7 +96,7 @@ void TJumpingTransformer<Sprites>::UpdateState(Game& game) {
       Functions = 2;
       order = 3;
     } else {
-      Image = Image == Sprites.first ? kBlank : Sprites.first;
+      Blink(*this, Sprites.first);
     }
   }
   if (Functions > 0) {

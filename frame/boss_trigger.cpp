@@ -13,10 +13,6 @@ constexpr Int kWarningFrame = 100;
 constexpr Int kBossMusicFrame = 400;
 constexpr Int kBossTracks[] = {0, 3, 4, 5};  // by music variant; 0 plays nothing
 
-// The one enemy that eats shots: it has no death of its own to die by, so
-// the trigger takes it away.
-bool IsImmortalBlob(const TGameObject& object);
-
 }  // namespace
 
 void TBeforeTheBoss::Create(Game& game, Int xstart, Int) {
@@ -31,7 +27,9 @@ void TBeforeTheBoss::UpdateState(Game& game) {
   if (Time == 1) {
     for (TGameObject* object : game.GameObjectList) {
       if (object->order > 2 && object->order < 6) object->Life = -1;
-      if (IsImmortalBlob(*object)) {
+      // The one enemy that eats shots: it has no death of its own to die by,
+      // so the trigger takes it away.
+      if (IsA<TGreenImmortality>(*object)) {
         game.GameObjectList.Remove(object);
         TBoom1::Create(game, Trunc(object->X), Trunc(object->Y), 1);
       }
@@ -69,11 +67,5 @@ void TRedLight::UpdateState(Game& game) {
     if (dx <= 0) Functions = 0;
   }
 }
-
-namespace {
-
-bool IsImmortalBlob(const TGameObject& object) { return IsA<TGreenImmortality>(object); }
-
-}  // namespace
 
 void RegisterBossTrigger(ClassRegistry& registry) { registry.AddAt<TBeforeTheBoss>(class_name::TBeforeTheBoss); }

@@ -7,14 +7,19 @@
 
 #include <string_view>
 
-#define VORKANTH_CLASS_NAMES(NAME)                                                                        \
+// The road between corridors, the player's side and the effects: no enemy or
+// boss among them.
+#define VORKANTH_ROAD_AND_EFFECT_NAMES(NAME)                                                              \
   /* the road between corridors and the player's side */                                                \
   NAME(TFlyEnd) NAME(TBeforeTheBoss) NAME(TPortal) NAME(TSpaceShipExplosion)                              \
   NAME(TWeapon1) NAME(TWeapon2) NAME(TWeapon3) NAME(TWeapon4) NAME(TWeapon5) NAME(TWeapon6)               \
   NAME(TWeapon7) NAME(TWeapon8) NAME(TWeapon9) NAME(TWeapon10) NAME(TWeapon11) NAME(TWeapon12)            \
   NAME(TWeapon13)                                                                                         \
   /* effects */                                                                                           \
-  NAME(TBoom_Boss)                                                                                        \
+  NAME(TBoom_Boss)
+
+// Every enemy and boss, their parts included.
+#define VORKANTH_ENEMY_AND_BOSS_NAMES(NAME)                                                               \
   /* enemies */                                                                                           \
   NAME(TMeteorit) NAME(TMeteoritCircle) NAME(TMeteoritCircle2) NAME(TMeteoritCircle3)                     \
   NAME(TMeteoritCircle4)                                                                                  \
@@ -54,15 +59,19 @@
   NAME(TBOSS_HellHead_AverageEye_Red) NAME(TBOSS_HellHead_InferiorEyes_Red)                               \
   NAME(TBOSS_HellHead_Beard_Red) NAME(TBOSS_HellHead_HitArea_Red)
 
+// Every name, the two groups in this order.
+#define VORKANTH_CLASS_NAMES(NAME) VORKANTH_ROAD_AND_EFFECT_NAMES(NAME) VORKANTH_ENEMY_AND_BOSS_NAMES(NAME)
+
 namespace class_name {
 
 #define VORKANTH_NAME_CONSTANT(name) inline constexpr std::string_view name = #name;
 VORKANTH_CLASS_NAMES(VORKANTH_NAME_CONSTANT)
 #undef VORKANTH_NAME_CONSTANT
 
-// Every name above, in the order written.
+// Every name above, in the order written, and the leading group on its own.
 #define VORKANTH_NAME_ENTRY(name) name,
 inline constexpr std::string_view kAll[] = {VORKANTH_CLASS_NAMES(VORKANTH_NAME_ENTRY)};
+inline constexpr std::string_view kRoadAndEffects[] = {VORKANTH_ROAD_AND_EFFECT_NAMES(VORKANTH_NAME_ENTRY)};
 #undef VORKANTH_NAME_ENTRY
 
 }  // namespace class_name

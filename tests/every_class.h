@@ -3,6 +3,7 @@
 // flash.
 #pragma once
 
+#include <iterator>
 #include <map>
 #include <set>
 #include <string_view>
@@ -32,13 +33,8 @@ inline const std::map<std::string_view, std::type_index>& ClassOfName() {
 // The names that are no enemy or boss: the road, the ship's weapons and an
 // effect.
 inline const std::set<std::string_view>& NotEnemiesOrBosses() {
-  static const std::set<std::string_view> names = {
-      class_name::TFlyEnd,   class_name::TBeforeTheBoss, class_name::TPortal,   class_name::TSpaceShipExplosion,
-      class_name::TWeapon1,  class_name::TWeapon2,       class_name::TWeapon3,  class_name::TWeapon4,
-      class_name::TWeapon5,  class_name::TWeapon6,       class_name::TWeapon7,  class_name::TWeapon8,
-      class_name::TWeapon9,  class_name::TWeapon10,      class_name::TWeapon11, class_name::TWeapon12,
-      class_name::TWeapon13, class_name::TBoom_Boss,
-  };
+  static const std::set<std::string_view> names(std::begin(class_name::kRoadAndEffects),
+                                                std::end(class_name::kRoadAndEffects));
   return names;
 }
 

@@ -1,21 +1,55 @@
 // A test pilot for the default corridors: it holds the main gun and keeps
 // under the nearest target, or under a boss's published place. It does not
-// dodge, so a test that flies with it keeps the ship's energy up.
+// dodge, so a test that flies with it keeps the ship's energy up. Beside it,
+// the default corridors and the set-up that puts a game straight into one.
 #pragma once
 
 #include <cmath>
 #include <limits>
+#include <string>
 #include <string_view>
 
+#include "frame/fades.h"
 #include "frame/game.h"
 #include "frame/planet_choice.h"
 #include "frame/screen_texts.h"
+#include "frame/startup.h"
 #include "platform/headless_platform.h"
 
 namespace pilot {
 
 inline constexpr double kShipHalfWidth = 12;
 inline constexpr double kCruiseY = 150;  // low on the screen, under most of what comes
+
+// A default corridor and the frames a flight through it may take: the map at
+// its scroll speeds, its boss fights, and room to spare.
+struct Corridor {
+  const char* map;
+  int limit;
+};
+
+// The default corridors in the order the road flies them.
+inline constexpr Corridor kDefaultCorridors[] = {
+    {"map\\planet_start", 12000}, {"map\\planet0", 40000}, {"map\\planet1", 40000},
+    {"map\\planet2", 60000},      {"map\\planet3", 40000}, {"map\\planet4", 40000},
+};
+
+// Puts a started game straight into the flight of `map`, with a full bar as
+// after the opening corridor.
+inline void EnterFlight(Game& game, const std::string& map) {
+  game.MapDirectory = map;
+  game.new_energy = game.max_energy;
+  SwitchMode(game, kModeFly);
+}
+
+// Starts a headless game on the default data and puts it into the flight of
+// `map`. The images stay undecoded: their sizes are all a flight needs.
+inline void StartFlight(platform::HeadlessPlatform& machine, Game& game, const std::string& map) {
+  machine.SetDataFolder(VORKANTH_DATA_DIR);
+  machine.SetDecodeImages(false);
+  StartUp(game);
+  EnterFlight(game, map);
+}
 
 // A target: something the main gun can hurt, on the layers it reaches. While
 // the map holds the scroll for a ground target, that target comes first,

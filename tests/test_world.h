@@ -3,8 +3,12 @@
 // tests make in the object list.
 #pragma once
 
+#include <cxxabi.h>
+
+#include <cstdlib>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <set>
 #include <typeindex>
 #include <typeinfo>
@@ -80,6 +84,15 @@ inline bool InList(Game& game, const TGameObject* object, std::type_index type) 
     if (o == object && std::type_index(typeid(*o)) == type) return true;
   }
   return false;
+}
+
+// The class of `object` as written in the source, a template's instance with
+// its arguments; the compiler's own name where it cannot be read back.
+inline std::string DemangledClass(const TGameObject& object) {
+  int status = 0;
+  std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(typeid(object).name(), nullptr, nullptr, &status),
+                                               std::free);
+  return status == 0 ? name.get() : typeid(object).name();
 }
 
 // One pass of the main loop over the list, without sorting or drawing.

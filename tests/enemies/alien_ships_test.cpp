@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "enemies/enemy_kit.h"
 #include "enemies/enemy_shots.h"
 #include "enemies/explosions.h"
 #include "frame/factory.h"

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "enemies/enemy_kit.h"
 #include "enemies/explosions.h"
 #include "test_world.h"
@@ -122,6 +124,94 @@ TEST(EnemyKit, AngleMotionInSinglePrecision) {
   EXPECT_EQ(o->dy, 1.0f);
   EXPECT_EQ(o->Y, 1.875);
   EXPECT_EQ(o->X, static_cast<double>(static_cast<float>(Cos(90)) * 1.875f));
+}
+
+TEST(EnemyKit, SpriteLoopStepsWhenTimePassesTheHold) {
+  World w;
+  TProbe* o = TProbe::Create(w.game, "o");
+  o->Image = 10;
+  std::vector<Int> images;
+  for (int frame = 0; frame < 13; ++frame) {
+    AnimateLoop(*o, 3, 10, 12);
+    images.push_back(o->Image);
+  }
+  EXPECT_EQ(images, (std::vector<Int>{10, 10, 10, 11, 11, 11, 11, 12, 12, 12, 12, 10, 10}));
+  EXPECT_EQ(o->Time, 1);
+}
+
+TEST(EnemyKit, MeteorTurnChangesAfter6Then5Then5Then6) {
+  World w;
+  TProbe* o = TProbe::Create(w.game, "o");
+  o->Image = 20;
+  std::vector<int> changes;
+  for (int frame = 1; frame <= 40; ++frame) {
+    const Int before = o->Image;
+    AnimateMeteor(*o, 20);
+    if (o->Image != before) changes.push_back(frame);
+  }
+  EXPECT_EQ(changes, (std::vector<int>{6, 11, 16, 22, 27, 32, 38}));
+  EXPECT_EQ(o->Image, 23);
+}
+
+TEST(EnemyKit, WhatADeathLeavesKeepsTheObject) {
+  World w;
+  TProbe* o = TProbe::Create(w.game, "o");
+  o->X = 10.5;
+  o->Y = 40;
+  o->Life = 3;
+  w.game.score = 7;
+  LeaveDeath(w.game, *o, {Explosion::kBoom3, -1, -3, 400});
+  EXPECT_TRUE(w.game.GameObjectList.Contains(o));
+  EXPECT_EQ(o->Life, 3);
+  EXPECT_EQ(w.game.score, 407);
+  TBoom3* boom = nullptr;
+  w.game.GameObjectList.ForEachOf<TBoom3>([&](TBoom3& b) { boom = &b; });
+  ASSERT_NE(boom, nullptr);
+  EXPECT_EQ(boom->X + 8, 9);
+  EXPECT_EQ(boom->Y + 8, 37);
+}
+
+TEST(EnemyKit, SteeringPullsTowardTheShipsQuadrantOnly) {
+  const struct {
+    double x, y;
+    Float dx, dy;
+  } cases[] = {
+      {50, 50, 0.125f, 0.0625f},    // up-left of the ship
+      {50, 150, 0.125f, -0.0625f},  // down-left
+      {150, 50, -0.125f, 0.0625f},  // up-right
+      {150, 150, -0.125f, -0.0625f},
+      {100, 50, 0, 0},  // in its column
+      {50, 100, 0, 0},  // level with it
+  };
+  for (const auto& c : cases) {
+    World w;
+    w.game.X_Player = 100;
+    w.game.Y_Player = 100;
+    TProbe* o = TProbe::Create(w.game, "o");
+    o->X = c.x;
+    o->Y = c.y;
+    SteerToShipQuadrant(w.game, *o, 0.125f, 0.0625f);
+    EXPECT_EQ(o->dx, c.dx) << c.x << "," << c.y;
+    EXPECT_EQ(o->dy, c.dy) << c.x << "," << c.y;
+  }
+}
+
+TEST(EnemyKit, ArcDriftsTowardTheShipAndSlowsInSinglePrecision) {
+  World w;
+  w.game.X_Player = 100;
+  TProbe* o = TProbe::Create(w.game, "o");
+  o->X = 100;  // a tie drifts right
+  StartArc(w.game, *o);
+  EXPECT_EQ(o->dx, 1.0f);
+  EXPECT_EQ(o->dy, 3.0f);
+  ArcMotion(*o);
+  ArcMotion(*o);
+  EXPECT_EQ(o->X, 102);
+  EXPECT_EQ(o->Y, 3.0 + static_cast<double>(3.0f - 0.028f));
+  EXPECT_EQ(o->dy, (3.0f - 0.028f) - 0.028f);
+  o->X = 100.5;
+  StartArc(w.game, *o);
+  EXPECT_EQ(o->dx, -1.0f);
 }
 
 }  // namespace

@@ -73,9 +73,6 @@ constexpr int kSamplePeriod = 2;
 // one leaves for the score screen (up to 19 KiB more measured).
 constexpr int64_t kHeapMargin = 48 * 1024;
 
-const char* const kCorridorOrder[] = {"map\\planet_start", "map\\planet0", "map\\planet1",
-                                      "map\\planet2",      "map\\planet3", "map\\planet4"};
-
 struct Corridor {
   std::string map;
   int frames = 0;  // from its first frame to its stage end
@@ -131,9 +128,9 @@ TEST(Campaign, TheWholeGameFromTheTitleToTheFinalScore) {
                 c.ended ? "ended" : "not ended", c.frames, static_cast<long long>(c.heap_after));
   }
   EXPECT_EQ(game.text, kTextEnding) << "no final score screen within " << kFrameLimit << " frames";
-  ASSERT_EQ(corridors.size(), std::size(kCorridorOrder));
+  ASSERT_EQ(corridors.size(), std::size(pilot::kDefaultCorridors));
   for (size_t i = 0; i < corridors.size(); ++i) {
-    EXPECT_EQ(corridors[i].map, kCorridorOrder[i]);
+    EXPECT_EQ(corridors[i].map, pilot::kDefaultCorridors[i].map);
     EXPECT_TRUE(corridors[i].ended) << corridors[i].map;
     EXPECT_LE(corridors[i].heap_after - corridors.front().heap_after, kHeapMargin) << corridors[i].map;
   }

@@ -1,8 +1,5 @@
-#include <cxxabi.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
@@ -16,13 +13,6 @@ namespace {
 // Classes that map ids and editor keys already name but that are not written
 // yet: they create nothing until their family lands and takes them off here.
 const std::set<std::string_view> kStillToWrite = {};
-
-std::string ClassOf(const TGameObject& object) {
-  int status = 0;
-  std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(typeid(object).name(), nullptr, nullptr, &status),
-                                               std::free);
-  return status == 0 ? name.get() : typeid(object).name();
-}
 
 // The factory's table and the editor's keys name classes only through these
 // constants, so this is every name they can ask for.
@@ -50,7 +40,7 @@ TEST(ClassRegistry, EachNameCreatesItsOwnClass) {
     w.game.classes.Create(w.game, name, CreateArgs{});
     ASSERT_GT(w.game.GameObjectList.Count(), 0u) << name << " created nothing";
     const TGameObject& first = **w.game.GameObjectList.begin();
-    const std::string type = ClassOf(first);
+    const std::string type = DemangledClass(first);
     if (type.find('<') == std::string::npos) {
       EXPECT_EQ(type, name);
     }

@@ -7,11 +7,9 @@
 #include <cstdio>
 #include <string>
 
-#include "frame/fades.h"
 #include "frame/game.h"
 #include "frame/main_loop.h"
 #include "frame/stage_end.h"
-#include "frame/startup.h"
 #include "platform/headless_platform.h"
 #include "pilot.h"
 #include "test_world.h"
@@ -30,12 +28,7 @@ struct CorridorRun {
 CorridorRun Fly(const std::string& map, int limit) {
   platform::HeadlessPlatform machine;
   Game game(machine);
-  machine.SetDataFolder(VORKANTH_DATA_DIR);
-  machine.SetDecodeImages(false);
-  StartUp(game);
-  game.MapDirectory = map;
-  game.new_energy = game.max_energy;  // a full bar from the start, as after the opening corridor
-  SwitchMode(game, kModeFly);
+  pilot::StartFlight(machine, game, map);
   Pilot pilot(machine);
   CorridorRun run;
   for (run.frames = 0; run.frames < limit; ++run.frames) {
@@ -52,14 +45,7 @@ CorridorRun Fly(const std::string& map, int limit) {
 }
 
 TEST(DefaultCorridors, EachIsFlownToItsEnd) {
-  const struct {
-    const char* map;
-    int limit;  // frames: the map's length at its scroll speeds, its boss fights, and room to spare
-  } corridors[] = {
-      {"map\\planet_start", 12000}, {"map\\planet0", 40000}, {"map\\planet1", 40000},
-      {"map\\planet2", 60000},      {"map\\planet3", 40000}, {"map\\planet4", 40000},
-  };
-  for (const auto& c : corridors) {
+  for (const pilot::Corridor& c : pilot::kDefaultCorridors) {
     const CorridorRun run = Fly(c.map, c.limit);
     std::printf("%s: %s after %d frames, score %d\n", c.map, run.ended ? "ended" : "not ended", run.frames,
                 run.score);

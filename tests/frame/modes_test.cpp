@@ -1,10 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <cxxabi.h>
-
-#include <cstdlib>
 #include <string>
-#include <typeinfo>
 #include <vector>
 
 #include "frame/fades.h"
@@ -40,10 +36,7 @@ struct AudioWorld : World {
       if (count > 0) runs.push_back(count == 1 ? last : last + "*" + std::to_string(count));
     };
     for (TGameObject* object : game.GameObjectList) {
-      int status = 0;
-      char* name = abi::__cxa_demangle(typeid(*object).name(), nullptr, nullptr, &status);
-      const std::string current = status == 0 ? name : typeid(*object).name();
-      std::free(name);
+      const std::string current = DemangledClass(*object);
       if (current != last) {
         flush();
         last = current;
