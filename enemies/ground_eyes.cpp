@@ -184,10 +184,13 @@ void TTubularEye::Create(Game& game, Int, Int) {
   base->Functions = kStill;
   // The base takes the place of its cell's tile. A cell of the first screen
   // makes its objects before its tile is in the list, so there it stays.
-  const double x = base->X;
-  const double tile_y = base->Y + game.bg_speed;
+  // The cell was taken from the tile as a 32-bit real, so the tile is found
+  // in that precision: once the scroll has eased to a speed such as 0.79,
+  // the base's Y plus the speed no longer lands on the tile's Y exactly.
   game.GameObjectList.ForEachOf<TBackGround>([&](TBackGround& tile) {
-    if (tile.X == x && tile.Y == tile_y) tile.Image = kBlankSprite;
+    if (static_cast<Float>(tile.X) == game.X_bg && static_cast<Float>(tile.Y) == game.Y_bg) {
+      tile.Image = kBlankSprite;
+    }
   });
 }
 

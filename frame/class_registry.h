@@ -1,8 +1,9 @@
 // The classes that are created by name (frame/class_names.h), each with the
 // adapter of its Create. Every family registers its own classes at the end of
-// its own file; RegisterGameClasses only calls the families' registrars. A
-// name that nobody has registered yet creates nothing, so the corridors can
-// name classes before they are written; a test keeps the list of such names.
+// its own file; RegisterGameClasses only calls the families' registrars.
+// Every name on the list is registered: a name that nobody registers is a
+// programming error, which the registry test catches. Names reach the
+// registry only from the game's own tables, never from data files.
 #pragma once
 
 #include <functional>
@@ -42,10 +43,9 @@ class ClassRegistry {
   }
 
   bool Has(std::string_view name) const { return creators_.find(name) != creators_.end(); }
-  void Clear() { creators_.clear(); }
 
-  // Creates an object of class `name`, if the class exists; with a recorder
-  // set, only records the request.
+  // Creates an object of class `name`; with a recorder set, only records the
+  // request. An unknown name creates nothing rather than failing in play.
   void Create(Game& game, std::string_view name, const CreateArgs& args) const {
     if (recorder) {
       recorder(std::string(name), args);

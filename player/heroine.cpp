@@ -139,7 +139,7 @@ void TKestraManagement::FireSpecial(Game& game) {
   if (game.platform.KeyHit(kKeyLeftControl) != 1 || game.energy < 0) return;
   // On foot every weapon pays as it fires, the held ones too.
   FireSpecialWeapon(game, *this, *this, true);
-  if (game.weapon == kWeaponBomb && game.EE > 0 && game.classes.Has(class_name::TWeapon13)) {
+  if (game.weapon == kWeaponBomb && game.EE > 0) {
     game.classes.Create(game, class_name::TWeapon13, CreateArgs{});
     game.EE = static_cast<Byte>(game.EE - 1);
   }
@@ -147,7 +147,7 @@ void TKestraManagement::FireSpecial(Game& game) {
 
 void TKestraManagement::FireMainGun(Game& game) {
   if (game.platform.KeyHit(kKeyLeftShift) != 1 || game.energy < 0) return;
-  if (!(angle < static_cast<Float>(weapon1_shots_max) - dmg) || !game.classes.Has(class_name::TWeapon1)) return;
+  if (!(angle < static_cast<Float>(weapon1_shots_max) - dmg)) return;
   game.classes.Create(game, class_name::TWeapon1, CreateArgs{});
   angle += 1;
 }

@@ -98,8 +98,7 @@ void TSpaceShipManagement::UpdateState(Game& game) {
 void TSpaceShipManagement::FireSpecial(Game& game) {
   FireSpecialWeapon(game, *this, *this, false);
   // Asked whenever Ctrl is held, so a press counts once, whatever the weapon.
-  if (game.platform.KeyHit(kKeyLeftControl) != 0 && game.weapon == kWeaponBomb && game.EE > 0 &&
-      game.classes.Has(class_name::TWeapon13)) {
+  if (game.platform.KeyHit(kKeyLeftControl) != 0 && game.weapon == kWeaponBomb && game.EE > 0) {
     game.classes.Create(game, class_name::TWeapon13, CreateArgs{});
     game.EE = static_cast<Byte>(game.EE - 1);
   }
@@ -109,7 +108,6 @@ void TSpaceShipManagement::FireMainGun(Game& game) {
   platform::Platform& keys = game.platform;
   auto slot_free = [&] { return angle < static_cast<Float>(weapon1_shots_max) - dmg; };
   auto fire = [&] {
-    if (!game.classes.Has(class_name::TWeapon1)) return;
     game.classes.Create(game, class_name::TWeapon1, CreateArgs{});
     angle += 1;
   };

@@ -35,8 +35,6 @@ void FireSpecialWeapon(Game& game, TGameObject& controller, const ShotLimits& li
   if (game.shot <= 0) return;
   for (const SpecialWeapon& w : kSpecialWeapons) {
     if (game.weapon != w.weapon || !(controller.dmg < static_cast<Float>(limits.ShotsMax(w.weapon)))) continue;
-    // A weapon not in the game fires nothing, and so takes nothing.
-    if (!game.classes.Has(w.name)) continue;
     game.classes.Create(game, w.name, CreateArgs{});
     if (!w.held || held_pay_at_firing) game.chip = ClampToInt(int64_t{game.chip} - game.use_chip);
     controller.dmg += static_cast<Float>(w.slots);

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <typeinfo>
 #include <utility>
@@ -178,6 +180,38 @@ TEST(GroundEyes, TubularEyeBlanksItsCellWhileScrollingAndTheRowAboveAtItsDeath) 
   EXPECT_EQ(base_tile->Image, 126);
   EXPECT_EQ(eye_tile->Image, 127);
   for (TBackGround* tile : w.Tiles()) EXPECT_EQ(tile->Image, w.MapImage(*tile));
+}
+
+// Eased from a standstill, the scroll speed is a sum of 0.01 steps, so the
+// base's Y plus the speed misses its tile's Y in the last bits; each base
+// still blanks the tile of its own cell, and only that one.
+TEST(GroundEyes, TubularEyeBlanksItsOwnCellAtEasedSpeeds) {
+  std::vector<Cell> cells;
+  for (int row = 14; row < 60; ++row) cells.push_back({row, row * 5 % 16, kTubularEyeId});
+  for (const Float target : {0.2f, 0.33f, 0.79f, 1.0f}) {
+    SCOPED_TRACE(target);
+    RingWorld w(60, cells);
+    w.Build(0);
+    ASSERT_EQ(All<TTubularEye>(w.game).size(), 0u);
+    w.game.bg_speed_change = target;
+    std::set<const TGameObject*> bases;
+    for (int frame = 0; bases.size() < 8; ++frame) {
+      ASSERT_LT(frame, 2000);
+      RunFrame(w.game);
+      for (TTubularEye* object : All<TTubularEye>(w.game)) {
+        if (object->Image == 54) bases.insert(object);
+      }
+      for (TBackGround* tile : w.Tiles()) {
+        if (tile->Y > 176) continue;  // a tile and its base may leave a frame apart
+        bool under_base = false;
+        for (TTubularEye* object : All<TTubularEye>(w.game)) {
+          if (object->Image == 54 && object->X == tile->X && std::abs(object->Y - tile->Y) < 0.5) under_base = true;
+        }
+        ASSERT_EQ(tile->Image, under_base ? 1 : w.MapImage(*tile)) << "tile at " << tile->X << ", " << tile->Y;
+      }
+    }
+    EXPECT_EQ(w.game.bg_speed, target);
+  }
 }
 
 // 1146, 1147, 1148, 1147, back to 1146 and a shot on every 36th update, from

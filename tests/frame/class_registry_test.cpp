@@ -10,24 +10,15 @@
 
 namespace {
 
-// Classes that map ids and editor keys already name but that are not written
-// yet: they create nothing until their family lands and takes them off here.
-const std::set<std::string_view> kStillToWrite = {};
-
-// The factory's table and the editor's keys name classes only through these
-// constants, so this is every name they can ask for.
-TEST(ClassRegistry, EveryNameIsRegisteredOrStillToWrite) {
+// The factory's table, the editor's keys and the weapons name classes only
+// through these constants, so this is every name they can ask for.
+TEST(ClassRegistry, EveryNameIsRegistered) {
   World w;
   std::set<std::string_view> seen;
   for (std::string_view name : class_name::kAll) {
     EXPECT_TRUE(seen.insert(name).second) << name << " is listed twice";
-    const bool registered = w.game.classes.Has(name);
-    const bool to_write = kStillToWrite.count(name) != 0;
-    EXPECT_NE(registered, to_write) << name << (registered ? " is registered: take it off the list of classes "
-                                                             "still to write"
-                                                           : " is asked for but nobody registers it");
+    EXPECT_TRUE(w.game.classes.Has(name)) << name << " is asked for but nobody registers it";
   }
-  for (std::string_view name : kStillToWrite) EXPECT_TRUE(seen.count(name)) << name << " is no class name";
 }
 
 // Each registered name creates an object of the class of that name (a colour
@@ -36,7 +27,6 @@ TEST(ClassRegistry, EachNameCreatesItsOwnClass) {
   std::set<std::type_index> types;
   for (std::string_view name : class_name::kAll) {
     World w;
-    if (!w.game.classes.Has(name)) continue;
     w.game.classes.Create(w.game, name, CreateArgs{});
     ASSERT_GT(w.game.GameObjectList.Count(), 0u) << name << " created nothing";
     const TGameObject& first = **w.game.GameObjectList.begin();

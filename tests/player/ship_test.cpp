@@ -205,21 +205,6 @@ TEST(ShipController, TheBombNeedsAPressAndABomb) {
   EXPECT_EQ(f.fired.size(), 1u);
 }
 
-TEST(ShipController, WeaponsThatDoNotExistYetTakeNothing) {
-  Flight f;
-  f.game.classes.Clear();
-  f.game.weapon = 3;
-  f.game.chip = 100;
-  f.game.use_chip = 4;
-  f.game.shot = 25;
-  f.Hold(kKeyLeftControl);
-  f.Hold(kKeyLeftShift);
-  f.controller->UpdateState(f.game);
-  EXPECT_EQ(f.controller->dmg, 0);
-  EXPECT_EQ(f.controller->angle, 0);
-  EXPECT_EQ(f.game.chip, 100);
-}
-
 TEST(ShipController, TabOpensTheInventoryAndTheFrameGoesOnAfterTheFlush) {
   Flight f;
   f.game.Mchannel = f.platform.PlaySound(2050);
