@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -198,15 +199,16 @@ TEST(GroundEyes, TubularEyeBlanksItsOwnCellAtEasedSpeeds) {
     for (int frame = 0; bases.size() < 8; ++frame) {
       ASSERT_LT(frame, 2000);
       RunFrame(w.game);
-      for (TTubularEye* object : All<TTubularEye>(w.game)) {
-        if (object->Image == 54) bases.insert(object);
+      std::vector<const TTubularEye*> standing;
+      for (const TTubularEye* object : All<TTubularEye>(w.game)) {
+        if (object->Image == 54) standing.push_back(object);
       }
+      bases.insert(standing.begin(), standing.end());
       for (TBackGround* tile : w.Tiles()) {
         if (tile->Y > 176) continue;  // a tile and its base may leave a frame apart
-        bool under_base = false;
-        for (TTubularEye* object : All<TTubularEye>(w.game)) {
-          if (object->Image == 54 && object->X == tile->X && std::abs(object->Y - tile->Y) < 0.5) under_base = true;
-        }
+        const bool under_base = std::any_of(standing.begin(), standing.end(), [&](const TTubularEye* base) {
+          return base->X == tile->X && std::abs(base->Y - tile->Y) < 0.5;
+        });
         ASSERT_EQ(tile->Image, under_base ? 1 : w.MapImage(*tile)) << "tile at " << tile->X << ", " << tile->Y;
       }
     }
